@@ -1,0 +1,52 @@
+#pragma once
+// Terms the addition and subtraction lessons share: how two fractional parts compare, how two
+// denominators relate, and the numerator of a sum or difference over the least common denominator.
+// Only the fractional parts (Num / Den) take part; whole parts never count here.
+
+#include "arith/MixedNumber.h"
+
+#include <cstdint>
+
+enum class TDenominatorRelation {
+    Equal,
+    Coprime,       // gcd 1
+    Multiple,      // one divides the other
+    CommonDivisor, // gcd above 1 and neither divides the other: the lcm lies strictly between max(a, b) and a
+                   // * b
+};
+
+inline TDenominatorRelation DenominatorRelation(std::int32_t a, std::int32_t b) {
+    if (a == b) return TDenominatorRelation::Equal;
+    const std::int32_t g = Gcd(a, b);
+    if (g == 1) return TDenominatorRelation::Coprime;
+    if (g == a || g == b) return TDenominatorRelation::Multiple;
+    return TDenominatorRelation::CommonDivisor;
+}
+
+inline std::int32_t Lcm(std::int32_t a, std::int32_t b) {
+    return a * b / Gcd(a, b);
+}
+
+// Sign of (A's fraction + B's fraction) - 1: negative when they add up to less than 1.
+inline int CompareFractionSumWithOne(const TMixedNumber& A, const TMixedNumber& B) {
+    const std::int32_t Sum = A.Num * B.Den + B.Num * A.Den, One = A.Den * B.Den;
+    return Sum < One ? -1 : (Sum > One ? 1 : 0);
+}
+
+// A's fraction exceeds B's; when it does not, the subtraction A - B needs a borrow.
+inline bool FractionExceeds(const TMixedNumber& A, const TMixedNumber& B) {
+    return A.Num * B.Den > B.Num * A.Den;
+}
+
+// N of the sum's fractional part N / lcm(A.Den, B.Den), before reduction.
+inline std::int32_t LcdNumeratorOfSum(const TMixedNumber& A, const TMixedNumber& B) {
+    const std::int32_t C = Lcm(A.Den, B.Den);
+    return C / A.Den * A.Num + C / B.Den * B.Num;
+}
+
+// N of the difference's fractional part N / lcm(A.Den, B.Den), before reduction; with a borrow one unit of
+// A's whole part joins A's fraction first.
+inline std::int32_t LcdNumeratorOfDifference(const TMixedNumber& A, const TMixedNumber& B, bool Borrow) {
+    const std::int32_t C = Lcm(A.Den, B.Den);
+    return C / A.Den * (A.Num + (Borrow ? A.Den : 0)) - C / B.Den * B.Num;
+}

@@ -1,0 +1,120 @@
+#include "lessons/Lesson1.h"
+
+#include "lessons/LessonContract.h"
+
+namespace Lesson1 {
+
+namespace {
+
+TMixedNumber& A = OperandA;
+TMixedNumber& B = OperandB;
+
+void EqualFractions(int ExampleKind) {
+    A.Whole = Random(6);
+    B.Whole = Random(5);
+    for (;;) {
+        A.Den = Random(19) + 3;
+        A.Num = Random((A.Den - 1) / 2) + 1;
+        Norm(A);
+        if (ExampleKind == 2 ? A.Den >= 12 : A.Den <= 11) continue;
+        break;
+    }
+    B.Num = A.Num;
+    B.Den = A.Den;
+}
+
+void DifferentNumerators(int ExampleKind) {
+    A.Whole = Random(5);
+    B.Whole = Random(6);
+    for (;;) {
+        A.Den = Random(17) + 5;
+        A.Num = Random(A.Den - 1) + 1;
+        Norm(A);
+        if (A.Den <= 4) continue;
+        if (ExampleKind == 4 ? A.Den >= 12 : A.Den <= 11) continue;
+        B.Num = Random(A.Den - 1) + 1;
+        B.Den = A.Den;
+        Norm(B);
+        if (B.Den != A.Den || B.Num == A.Num || A.Num + B.Num >= A.Den) continue;
+        break;
+    }
+}
+
+void SumEqualToOne() {
+    A.Whole = 0;
+    B.Whole = 0;
+    for (;;) {
+        A.Den = Random(12) + 10;
+        A.Num = Random(A.Den - 1) + 1;
+        Norm(A);
+        if (A.Den <= 4) continue;
+        break;
+    }
+    B = {0, A.Den - A.Num, A.Den};
+}
+
+} // namespace
+
+void WholeNumberPlusFraction() {
+    A = {Random(5) + 1, 0, 2};
+    B.Whole = Random(6);
+    for (;;) {
+        B.Den = Random(17) + 5;
+        B.Num = Random(B.Den - 1) + 1;
+        Norm(B);
+        if (B.Den <= 5) continue;
+        break;
+    }
+}
+
+void ReducibleSum() {
+    A.Whole = Random(5);
+    for (;;) {
+        A.Den = Random(10) + 2;
+        A.Num = Random(A.Den - 1) + 1;
+        Norm(A);
+        // p/q is the fraction the sum will reduce to.
+        const std::int32_t p = A.Num, q = A.Den;
+        std::int32_t m = 0;
+        do {
+            m = Random(6) + 2;
+        } while (m * q > 22);
+        const std::int32_t D = m * q, S = m * p;
+        A.Den = D;
+        A.Num = Random(S - 1) + 1;
+        B.Den = D;
+        B.Num = S - A.Num;
+        Norm(A);
+        if (A.Den != D) continue;
+        Norm(B);
+        if (B.Den != D) continue;
+        break;
+    }
+    B.Whole = Random(6);
+}
+
+void MakeExample(int ExampleKind) {
+    SignText = SignPlus;
+    switch (ExampleKind) {
+    case 1:
+        WholeNumberPlusFraction();
+        SwapOnHeads();
+        break;
+    case 2:
+    case 3:
+        EqualFractions(ExampleKind);
+        break;
+    case 4:
+    case 5:
+        DifferentNumerators(ExampleKind);
+        break;
+    case 6:
+        SumEqualToOne();
+        break;
+    default: // kinds 7 and 8 share one recipe
+        ReducibleSum();
+        break;
+    }
+}
+
+} // namespace Lesson1

@@ -1,0 +1,39 @@
+#include "lessons/LessonTable.h"
+
+#include "lessons/Lesson1.h"
+
+#include <array>
+
+namespace {
+
+// Index 0 is unused; an entry without MakeExample is a lesson that is not available.
+const std::array<TLessonUnit, LessonCount + 1> Units{{
+    /*  0 */ {nullptr, nullptr},
+    /*  1 */ {Lesson1::MakeExample, nullptr},
+    /*  2 */ {nullptr, nullptr},
+    /*  3 */ {nullptr, nullptr},
+    /*  4 */ {nullptr, nullptr},
+    /*  5 */ {nullptr, nullptr},
+    /*  6 */ {nullptr, nullptr},
+    /*  7 */ {nullptr, nullptr},
+    /*  8 */ {nullptr, nullptr},
+    /*  9 */ {nullptr, nullptr},
+    /* 10 */ {nullptr, nullptr},
+    /* 11 */ {nullptr, nullptr},
+    /* 12 */ {nullptr, nullptr},
+    /* 13 */ {nullptr, nullptr},
+    /* 14 */ {nullptr, nullptr},
+    /* 15 */ {nullptr, nullptr},
+    /* 16 */ {nullptr, nullptr},
+    /* 17 */ {nullptr, nullptr},
+    /* 18 */ {nullptr, nullptr},
+    /* 19 */ {nullptr, nullptr},
+}};
+
+} // namespace
+
+const TLessonUnit* FindLesson(int LessonNo) {
+    if (LessonNo < 1 || LessonNo > LessonCount) return nullptr;
+    const TLessonUnit& unit = Units[static_cast<std::size_t>(LessonNo)];
+    return unit.MakeExample != nullptr ? &unit : nullptr;
+}

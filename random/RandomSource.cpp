@@ -1,0 +1,50 @@
+#include "random/RandomSource.h"
+
+#include <chrono>
+#include <random>
+
+namespace {
+
+std::mt19937 Engine{5489u};
+std::uint64_t Draws = 0;
+
+} // namespace
+
+std::int32_t Random(std::int32_t n) {
+    ++Draws;
+    if (n <= 0) return 0;
+    // Lemire's multiply-and-reject: exactly uniform, and almost always a single engine call.
+    const auto range = static_cast<std::uint32_t>(n);
+    std::uint64_t product = static_cast<std::uint64_t>(Engine()) * range;
+    auto low = static_cast<std::uint32_t>(product);
+    if (low < range) {
+        const std::uint32_t threshold = (0u - range) % range;
+        while (low < threshold) {
+            product = static_cast<std::uint64_t>(Engine()) * range;
+            low = static_cast<std::uint32_t>(product);
+        }
+    }
+    return static_cast<std::int32_t>(product >> 32);
+}
+
+double RandomReal() {
+    ++Draws;
+    // 53 random bits, the full precision of a double.
+    const std::uint32_t high = Engine() >> 5;
+    const std::uint32_t low = Engine() >> 6;
+    return (high * 67108864.0 + low) * (1.0 / 9007199254740992.0);
+}
+
+void SeedRandom(std::uint32_t seed) {
+    Engine.seed(seed);
+}
+
+void Randomize() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    SeedRandom(
+        static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
+}
+
+std::uint64_t RandomDrawCount() {
+    return Draws;
+}
