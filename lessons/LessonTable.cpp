@@ -1,6 +1,9 @@
 #include "lessons/LessonTable.h"
 
 #include "lessons/Lesson1.h"
+#include "lessons/lesson12.h"
+#include "lessons/lesson13.h"
+#include "lessons/lesson14.h"
 
 #include <array>
 
@@ -20,9 +23,9 @@ const std::array<TLessonUnit, LessonCount + 1> Units{{
     /*  9 */ {nullptr, nullptr},
     /* 10 */ {nullptr, nullptr},
     /* 11 */ {nullptr, nullptr},
-    /* 12 */ {nullptr, nullptr},
-    /* 13 */ {nullptr, nullptr},
-    /* 14 */ {nullptr, nullptr},
+    /* 12 */ {lesson12::MakeExample, nullptr},
+    /* 13 */ {lesson13::MakeExample, lesson13::PrepareLesson},
+    /* 14 */ {lesson14::MakeExample, lesson14::PrepareLesson},
     /* 15 */ {nullptr, nullptr},
     /* 16 */ {nullptr, nullptr},
     /* 17 */ {nullptr, nullptr},

@@ -1,0 +1,397 @@
+#include "lessons/MultiplicationRecipes.h"
+
+#include "lessons/LessonContract.h"
+
+#include <cstdint>
+
+namespace MultiplicationRecipes {
+
+namespace {
+
+TMixedNumber& A = OperandA;
+TMixedNumber& B = OperandB;
+
+// The caller's further test, asked only where the recipe itself would accept.
+bool RejectedByCaller(TExtraTest ExtraTest) {
+    return ExtraTest != nullptr && ExtraTest();
+}
+
+// One attempt of MulNoCancel and MulProperPair: B's denominator range shrinks with A's so that the
+// denominators' product rarely exceeds 150.
+void DrawProperPair() {
+    A.Den = Random(20) + 2;
+    A.Num = Random(A.Den - 1) + 1;
+    Norm(A);
+    B.Den = Random(150 / A.Den) + 2;
+    B.Num = Random(B.Den - 1) + 1;
+    Norm(B);
+}
+
+bool ProperPairTooLarge() {
+    return B.Den >= 22 || A.Den * B.Den > 150 || A.Num * B.Num > 150;
+}
+
+// Steps 1 and 2 of both TwoCancels recipes and their first test after CompleteCrossPair.
+void DrawTwoCancels() {
+    for (;;) {
+        A.Num = Random(18) + 4;
+        B.Den = Random(16) + 6;
+        if (Gcd(B.Den, A.Num) <= 1) continue;
+        CompleteCrossPair();
+        if (Gcd(B.Den, A.Num) <= 1 || Gcd(A.Den, B.Num) <= 1) continue;
+        return;
+    }
+}
+
+bool SomeCancellationIsDivisible() {
+    const std::int32_t g1 = Gcd(B.Den, A.Num), g2 = Gcd(A.Den, B.Num);
+    return g1 == B.Den || g1 == A.Num || g2 == A.Den || g2 == B.Num;
+}
+
+// One attempt of MulByWholeShared and MulByWholeCoprime; MulMixedByWhole makes it on a mixed number whose
+// whole part is already drawn. Returns the common divisor of A.d and the whole number.
+std::int32_t DrawFractionAndWhole() {
+    A.Den = Random(20) + 2;
+    A.Num = Random(A.Den - 1) + 1;
+    Norm(A);
+    B.Whole = Random(5) + 2;
+    return Gcd(A.Den, B.Whole);
+}
+
+// Neither may divide the other, or the product would be whole or the whole number would cancel away.
+bool SharedAttemptRejected(std::int32_t g, bool MustShare) {
+    return g == B.Whole || g == A.Den || (MustShare && g <= 1);
+}
+
+// Steps 1 to 3 of MulMixedByFractionToWhole: B's numerator a multiple of A's denominator and A's
+// numerator a multiple of B's denominator before both are normalised.
+void DrawMixedByFractionMultiples() {
+    A.Whole = 0;
+    B.Whole = 0;
+    A.Den = Random(20) + 2;
+    do {
+        B.Num = (Random(10) + 1) * A.Den;
+        B.Den = Random(20) + B.Num + 1;
+        Norm(B);
+    } while (B.Den >= 22);
+    A.Num = (Random(10) + 1) * B.Den;
+    Norm(A);
+}
+
+// A is a mixed number with whole part 1..5; the tests come in this order so that no Gcd sees a zero.
+bool MixedOperandOutOfRange(const TMixedNumber& X) {
+    return X.Num <= 0 || X.Den <= 1 || X.Whole <= 0 || X.Whole >= 6;
+}
+
+// The shared draws of MulMixedNoCancel and MulMixedCancel: a mixed B with whole part 1..5, then a mixed A
+// whose ranges keep the improper numerators' product small.
+void DrawMixedPair() {
+    for (;;) {
+        A.Whole = 0;
+        do {
+            B.Whole = 0;
+            B.Den = Random(20) + 2;
+            B.Num = Random(20) + 1;
+            Norm(B);
+        } while (B.Whole <= 0 || B.Num <= 0 || B.Whole >= 6);
+        A.Den = Random(130 / B.Den) + 2;
+        A.Num = Random(130 / B.Num) + 1;
+        Norm(A);
+        if (MixedOperandOutOfRange(A)) continue;
+        return;
+    }
+}
+
+} // namespace
+
+void SwapIfRandomGives(std::int32_t Value) {
+    if (Random(2) == Value) SwapOperands();
+}
+
+void MulNoCancel(TExtraTest ExtraTest) {
+    A.Whole = 0;
+    B.Whole = 0;
+    for (;;) {
+        DrawProperPair();
+        if (ProperPairTooLarge() || B.Den == A.Den || A.Num == B.Num || Gcd(B.Den, A.Num) != 1 ||
+            Gcd(A.Den, B.Num) != 1)
+            continue;
+        if (!RejectedByCaller(ExtraTest)) return;
+    }
+}
+
+void MulProperPair(bool MustCancel, TExtraTest ExtraTest) {
+    A.Whole = 0;
+    B.Whole = 0;
+    for (;;) {
+        DrawProperPair();
+        if (ProperPairTooLarge()) continue;
+        if (MustCancel && Gcd(B.Den, A.Num) <= 1 && Gcd(A.Den, B.Num) <= 1) continue;
+        if (!RejectedByCaller(ExtraTest)) return;
+    }
+}
+
+void MulSameNumerators(TExtraTest ExtraTest) {
+    for (;;) {
+        B.Whole = 0;
+        do {
+            A.Whole = 0;
+            A.Den = Random(20) + 3;
+            A.Num = Random(A.Den - 2) + 2;
+            Norm(A);
+        } while (A.Num <= 1);
+        B.Den = Random(150 / A.Den) + 2;
+        B.Num = A.Num;
+        Norm(B);
+        // B.n no longer equal to A.n means that B.d shared a divisor with A.n or was not above it.
+        if (B.Den >= 22 || A.Den * B.Den > 150 || A.Num * B.Num > 150 || B.Den == A.Den || B.Num != A.Num)
+            continue;
+        if (!RejectedByCaller(ExtraTest)) return;
+    }
+}
+
+void MulSameDenominators(TExtraTest ExtraTest) {
+    for (;;) {
+        B.Whole = 0;
+        do {
+            A.Whole = 0;
+            A.Den = Random(18) + 3;
+            A.Num = Random(A.Den - 2) + 2;
+            Norm(A);
+        } while (A.Den <= 2);
+        B.Den = A.Den;
+        B.Num = Random(B.Den - 1) + 1;
+        Norm(B);
+        if (A.Num * B.Num > 150 || B.Den != A.Den || B.Num == A.Num) continue;
+        if (!RejectedByCaller(ExtraTest)) return;
+    }
+}
+
+void MulSquare(TExtraTest ExtraTest) {
+    B.Whole = 0;
+    for (;;) {
+        do {
+            A.Whole = 0;
+            A.Den = Random(20) + 3;
+            A.Num = Random(A.Den - 2) + 2;
+            Norm(A);
+        } while (A.Den <= 2 || A.Num <= 1);
+        B.Den = A.Den;
+        B.Num = A.Num;
+        if (!RejectedByCaller(ExtraTest)) return;
+    }
+}
+
+void MulNumeratorIsDenominator(TExtraTest ExtraTest) {
+    for (;;) {
+        A.Whole = 0;
+        A.Den = Random(17) + 5;
+        A.Num = Random(A.Den - 2) + 2;
+        Norm(A);
+        if (A.Den <= 4 || A.Num <= 1) continue;
+        B.Whole = 0;
+        B.Den = A.Num;
+        B.Num = Random(B.Den - 1) + 1;
+        Norm(B);
+        if (B.Den != A.Num || Gcd(A.Den, B.Num) != 1) continue;
+        if (!RejectedByCaller(ExtraTest)) return;
+    }
+}
+
+void CompleteCrossPair() {
+    A.Whole = 0;
+    // Random(0) is 0, so A.n = 21 gives A.d = 22.
+    A.Den = Random(21 - A.Num) + A.Num + 1;
+    Norm(A);
+    B.Whole = 0;
+    B.Num = Random(B.Den - 1) + 1;
+    Norm(B);
+}
+
+void MulCommonFactor(TExtraTest ExtraTest) {
+    for (;;) {
+        A.Num = Random(17) + 4;
+        B.Den = Random(16) + 6;
+        if (B.Den <= A.Num || Gcd(B.Den, A.Num) <= 1 || Gcd(B.Den, A.Num) == A.Num) continue;
+        CompleteCrossPair();
+        if (Gcd(B.Den, A.Num) <= 1 || A.Num >= B.Den || Gcd(B.Den, A.Num) == A.Num || Gcd(A.Den, B.Num) != 1)
+            continue;
+        if (!RejectedByCaller(ExtraTest)) return;
+    }
+}
+
+void MulNumeratorMultiple(TExtraTest ExtraTest) {
+    for (;;) {
+        A.Num = Random(20) + 2;
+        B.Den = Random(20) + 2;
+        if (B.Den >= A.Num || Gcd(B.Den, A.Num) != B.Den) continue;
+        CompleteCrossPair();
+        if (B.Den >= A.Num || B.Den <= 1 || Gcd(B.Den, A.Num) != B.Den || Gcd(A.Den, B.Num) != 1) continue;
+        if (!RejectedByCaller(ExtraTest)) return;
+    }
+}
+
+void MulDenominatorMultiple(TExtraTest ExtraTest) {
+    for (;;) {
+        A.Num = Random(19) + 2;
+        B.Den = Random(18) + 4;
+        if (B.Den <= A.Num || Gcd(B.Den, A.Num) != A.Num) continue;
+        CompleteCrossPair();
+        if (B.Den <= A.Num || A.Num <= 1 || Gcd(B.Den, A.Num) != A.Num || Gcd(A.Den, B.Num) != 1) continue;
+        if (!RejectedByCaller(ExtraTest)) return;
+    }
+}
+
+void MulTwoCancelsDivisible(TExtraTest ExtraTest) {
+    for (;;) {
+        DrawTwoCancels();
+        if (!SomeCancellationIsDivisible()) continue;
+        if (!RejectedByCaller(ExtraTest)) return;
+    }
+}
+
+void MulTwoCancelsCommon(TExtraTest ExtraTest) {
+    for (;;) {
+        DrawTwoCancels();
+        if (SomeCancellationIsDivisible()) continue;
+        if (!RejectedByCaller(ExtraTest)) return;
+    }
+}
+
+void MulByWholeToWhole(TExtraTest ExtraTest) {
+    A.Whole = 0;
+    B.Num = 0;
+    B.Den = 1;
+    for (;;) {
+        A.Den = Random(5) + 2;
+        A.Num = Random(A.Den - 1) + 1;
+        Norm(A);
+        B.Whole = (Random(6) + 1) * A.Den;
+        if (B.Whole >= 7) continue;
+        if (!RejectedByCaller(ExtraTest)) return;
+    }
+}
+
+void MulByWholeShared(bool MustShare, TExtraTest ExtraTest) {
+    A.Whole = 0;
+    B.Num = 0;
+    B.Den = 1;
+    for (;;) {
+        if (SharedAttemptRejected(DrawFractionAndWhole(), MustShare)) continue;
+        if (!RejectedByCaller(ExtraTest)) return;
+    }
+}
+
+void MulByWholeCoprime(TExtraTest ExtraTest) {
+    A.Whole = 0;
+    B.Num = 0;
+    B.Den = 1;
+    for (;;) {
+        if (DrawFractionAndWhole() != 1) continue;
+        if (!RejectedByCaller(ExtraTest)) return;
+    }
+}
+
+void MulMixedByWholeToWhole(TExtraTest ExtraTest) {
+    A.Whole = Random(5) + 1;
+    B.Num = 0;
+    B.Den = 1;
+    for (;;) {
+        A.Den = Random(5) + 2;
+        A.Num = Random(A.Den - 1) + 1;
+        Norm(A);
+        B.Whole = (Random(5) + 1) * A.Den;
+        if (B.Whole >= 7) continue;
+        if (!RejectedByCaller(ExtraTest)) return;
+    }
+}
+
+void MulMixedByWhole(bool MustShare, TExtraTest ExtraTest) {
+    A.Whole = Random(5) + 1;
+    B.Num = 0;
+    B.Den = 1;
+    for (;;) {
+        if (SharedAttemptRejected(DrawFractionAndWhole(), MustShare)) continue;
+        if (!RejectedByCaller(ExtraTest)) return;
+    }
+}
+
+void MulMixedByFractionToWhole(TExtraTest ExtraTest) {
+    for (;;) {
+        DrawMixedByFractionMultiples();
+        if (MixedOperandOutOfRange(A) || Gcd(B.Num, A.Den) != A.Den ||
+            Gcd(ImproperNumerator(A), B.Den) != B.Den)
+            continue;
+        if (!RejectedByCaller(ExtraTest)) return;
+    }
+}
+
+void MulMixedByFractionPartial(TExtraTest ExtraTest) {
+    for (;;) {
+        DrawMixedByFractionMultiples();
+        if (MixedOperandOutOfRange(A) || A.Den >= 22) continue;
+        // Whole only when both cross pairs cancel completely.
+        if (Gcd(B.Num, A.Den) == A.Den && Gcd(ImproperNumerator(A), B.Den) == B.Den) continue;
+        if (!RejectedByCaller(ExtraTest)) return;
+    }
+}
+
+void MulMixedByFractionNoCancel(TExtraTest ExtraTest) {
+    for (;;) {
+        A.Whole = Random(5) + 1;
+        B.Whole = 0;
+        B.Den = Random(20) + 2;
+        B.Num = Random(B.Den - 1) + 1;
+        Norm(B);
+        // A.n = A.d makes A whole, which the first test rejects.
+        A.Den = Random(20) + 2;
+        A.Num = Random(A.Den) + 1;
+        Norm(A);
+        if (A.Num <= 0 || A.Den <= 1 || A.Whole >= 6 || Gcd(B.Num, A.Den) != 1) continue;
+        const std::int32_t IA = ImproperNumerator(A);
+        if (IA * B.Num >= 130 || Gcd(IA, B.Den) != 1) continue;
+        if (!RejectedByCaller(ExtraTest)) return;
+    }
+}
+
+void MulMixedToWhole(TExtraTest ExtraTest) {
+    for (;;) {
+        A.Whole = 0;
+        do {
+            B.Whole = 0;
+            A.Den = Random(5) + 2;
+            B.Num = (Random(5) + 1) * A.Den;
+            B.Den = Random(20) + 2;
+            Norm(B);
+        } while (B.Whole <= 0 || B.Num <= 0 || B.Whole >= 6);
+        A.Num = (Random(5) + 1) * B.Den;
+        Norm(A);
+        if (MixedOperandOutOfRange(A) || Gcd(ImproperNumerator(B), A.Den) != A.Den ||
+            Gcd(ImproperNumerator(A), B.Den) != B.Den)
+            continue;
+        if (!RejectedByCaller(ExtraTest)) return;
+    }
+}
+
+void MulMixedNoCancel(TExtraTest ExtraTest) {
+    for (;;) {
+        DrawMixedPair();
+        const std::int32_t IA = ImproperNumerator(A), IB = ImproperNumerator(B);
+        if (Gcd(IB, A.Den) != 1 || IB * IA >= 200 || Gcd(IA, B.Den) != 1) continue;
+        if (!RejectedByCaller(ExtraTest)) return;
+    }
+}
+
+void MulMixedCancel(TExtraTest ExtraTest) {
+    for (;;) {
+        DrawMixedPair();
+        const std::int32_t IA = ImproperNumerator(A), IB = ImproperNumerator(B);
+        if (IB * IA >= 200) continue;
+        const std::int32_t g1 = Gcd(IB, A.Den), g2 = Gcd(IA, B.Den);
+        if (g1 == A.Den && g2 == B.Den) continue; // a whole product
+        if (g1 <= 1 && g2 <= 1) continue;
+        if (!RejectedByCaller(ExtraTest)) return;
+    }
+}
+
+} // namespace MultiplicationRecipes

@@ -1,0 +1,87 @@
+#pragma once
+// The multiplication recipes: each fills OperandA and OperandB with one product of a given shape and
+// touches nothing else. Every lesson with products (12 to 14, 18, 19) calls these, so a kind of one lesson
+// makes exactly the draws, in the same order, as the same recipe in another.
+//
+// A is the operand the recipe builds first: the fraction or mixed number when a whole number takes part
+// (the whole number k is always B, stored as (k, 0, 1)), the mixed number when a proper fraction takes part.
+// The recipes never swap; the lessons decide the order shown.
+//
+// Every recipe accepts a further test of the caller (ExtraTest). It runs only on an attempt that has passed
+// all of the recipe's own tests, right where the recipe would accept it; when it returns true the attempt
+// is rejected exactly as the recipe's own last test would reject it, back to the recipe's outer loop, and
+// whatever the recipe draws before that loop stays. Without one the recipe runs unchanged.
+
+#include <cstdint>
+
+namespace MultiplicationRecipes {
+
+// The random swap of lessons 12 to 19: draws Random(2) and swaps the operands when it gives Value.
+void SwapIfRandomGives(std::int32_t Value);
+
+// Returns true to reject the attempt now in OperandA and OperandB.
+using TExtraTest = bool (*)();
+
+// Proper fraction times proper fraction.
+
+// An irreducible product; A.d != B.d, A.n != B.n, both products of like terms at most 150.
+void MulNoCancel(TExtraTest ExtraTest = nullptr);
+// The draws of MulNoCancel with its size tests only; with MustCancel a cross pair must share a divisor.
+void MulProperPair(bool MustCancel, TExtraTest ExtraTest = nullptr);
+// Equal numerators, no cancellation.
+void MulSameNumerators(TExtraTest ExtraTest = nullptr);
+// Equal denominators, no cancellation.
+void MulSameDenominators(TExtraTest ExtraTest = nullptr);
+// A fraction times itself.
+void MulSquare(TExtraTest ExtraTest = nullptr);
+// A.n equals B.d, so they cancel completely.
+void MulNumeratorIsDenominator(TExtraTest ExtraTest = nullptr);
+
+// The step shared by the next five recipes, once OperandA.Num and OperandB.Den have been chosen: draws
+// A.d above A.n and B.n below B.d and normalises both (which may change the chosen A.n and B.d).
+void CompleteCrossPair();
+
+// One cancellation of A.n against B.d by a common factor, neither dividing the other.
+void MulCommonFactor(TExtraTest ExtraTest = nullptr);
+// One cancellation, A.n a multiple of B.d.
+void MulNumeratorMultiple(TExtraTest ExtraTest = nullptr);
+// One cancellation, B.d a multiple of A.n.
+void MulDenominatorMultiple(TExtraTest ExtraTest = nullptr);
+// Both cross pairs cancel, and in at least one of them one number divides the other.
+void MulTwoCancelsDivisible(TExtraTest ExtraTest = nullptr);
+// Both cross pairs cancel, each by a proper common factor.
+void MulTwoCancelsCommon(TExtraTest ExtraTest = nullptr);
+
+// Proper fraction A times whole number B.
+
+// B is a multiple of A.d, so the product is whole.
+void MulByWholeToWhole(TExtraTest ExtraTest = nullptr);
+// B and A.d divide neither each other; with MustShare they also have a common divisor.
+void MulByWholeShared(bool MustShare, TExtraTest ExtraTest = nullptr);
+// B prime to A.d.
+void MulByWholeCoprime(TExtraTest ExtraTest = nullptr);
+
+// Mixed number A times whole number B; A's whole part is drawn once and survives every rejection.
+
+void MulMixedByWholeToWhole(TExtraTest ExtraTest = nullptr);
+void MulMixedByWhole(bool MustShare, TExtraTest ExtraTest = nullptr);
+
+// Mixed number A times proper fraction B.
+
+// Both cross pairs cancel completely: a whole product.
+void MulMixedByFractionToWhole(TExtraTest ExtraTest = nullptr);
+// The draws of MulMixedByFractionToWhole, keeping only products that are not whole.
+void MulMixedByFractionPartial(TExtraTest ExtraTest = nullptr);
+// No cancellation.
+void MulMixedByFractionNoCancel(TExtraTest ExtraTest = nullptr);
+
+// Mixed number times mixed number.
+
+// A whole product.
+void MulMixedToWhole(TExtraTest ExtraTest = nullptr);
+// No cancellation; the improper numerators multiply to less than 200.
+void MulMixedNoCancel(TExtraTest ExtraTest = nullptr);
+// The draws of MulMixedNoCancel; at least one cancellation, but not a whole product.
+void MulMixedCancel(TExtraTest ExtraTest = nullptr);
+
+} // namespace MultiplicationRecipes
