@@ -44,9 +44,22 @@ inline std::int32_t LcdNumeratorOfSum(const TMixedNumber& A, const TMixedNumber&
     return C / A.Den * A.Num + C / B.Den * B.Num;
 }
 
+// The sum reduces when its numerator over the least common denominator shares a divisor with that
+// denominator, as 1/6 + 2/15 = 9/30 does.
+inline bool SumReduces(const TMixedNumber& A, const TMixedNumber& B) {
+    return Gcd(LcdNumeratorOfSum(A, B), Lcm(A.Den, B.Den)) > 1;
+}
+
 // N of the difference's fractional part N / lcm(A.Den, B.Den), before reduction; with a borrow one unit of
 // A's whole part joins A's fraction first.
 inline std::int32_t LcdNumeratorOfDifference(const TMixedNumber& A, const TMixedNumber& B, bool Borrow) {
     const std::int32_t C = Lcm(A.Den, B.Den);
     return C / A.Den * (A.Num + (Borrow ? A.Den : 0)) - C / B.Den * B.Num;
+}
+
+// The difference A - B reduces when its numerator over the least common denominator shares a divisor with
+// that denominator. Borrow must say whether A's fraction is the smaller one, and the two fractions must
+// differ, so that the numerator is positive (the subtractive Gcd never ends on 0).
+inline bool DifferenceReduces(const TMixedNumber& A, const TMixedNumber& B, bool Borrow) {
+    return Gcd(LcdNumeratorOfDifference(A, B, Borrow), Lcm(A.Den, B.Den)) > 1;
 }

@@ -1,9 +1,14 @@
 #include "lessons/LessonTable.h"
 
 #include "lessons/Lesson1.h"
+#include "lessons/lesson10.h"
 #include "lessons/lesson12.h"
 #include "lessons/lesson13.h"
 #include "lessons/lesson14.h"
+#include "lessons/lesson6.h"
+#include "lessons/lesson7.h"
+#include "lessons/lesson8.h"
+#include "lessons/lesson9.h"
 
 #include <array>
 
@@ -17,11 +22,11 @@ const std::array<TLessonUnit, LessonCount + 1> Units{{
     /*  3 */ {nullptr, nullptr},
     /*  4 */ {nullptr, nullptr},
     /*  5 */ {nullptr, nullptr},
-    /*  6 */ {nullptr, nullptr},
-    /*  7 */ {nullptr, nullptr},
-    /*  8 */ {nullptr, nullptr},
-    /*  9 */ {nullptr, nullptr},
-    /* 10 */ {nullptr, nullptr},
+    /*  6 */ {lesson6::MakeExample, nullptr},
+    /*  7 */ {lesson7::MakeExample, nullptr},
+    /*  8 */ {lesson8::MakeExample, lesson8::PrepareLesson},
+    /*  9 */ {lesson9::MakeExample, lesson9::PrepareLesson},
+    /* 10 */ {lesson10::MakeExample, lesson10::PrepareLesson},
     /* 11 */ {nullptr, nullptr},
     /* 12 */ {lesson12::MakeExample, nullptr},
     /* 13 */ {lesson13::MakeExample, lesson13::PrepareLesson},

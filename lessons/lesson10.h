@@ -1,0 +1,17 @@
+#pragma once
+// Lesson 10: subtraction, all cases. One of kinds 6 to 8, drawn at lesson start, uses equal numerators, and
+// the second of kinds 7 and 8 makes up for a borrow or a reduction that the first did not show.
+
+#include <cstdint>
+
+namespace lesson10 {
+
+inline std::int32_t EqualNumeratorKind = 6; // 6..8
+inline std::int32_t Kinds7and8Made = 0;     // examples of kinds 7 and 8 begun in the running lesson
+inline std::int32_t BorrowsShown = 0;       // accepted examples of kinds 7 and 8 with a borrow
+inline bool ReducibleShown = false;         // the last example of kind 7 or 8 had a difference that reduces
+
+void MakeExample(int ExampleKind);
+void PrepareLesson();
+
+} // namespace lesson10

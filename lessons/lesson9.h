@@ -1,0 +1,29 @@
+#pragma once
+// Lesson 9: subtraction with different denominators, with and without a borrow. Kinds 3 to 8 balance their
+// borrows over the lesson, and a late example of kinds 5 to 8 is made to reduce unless an earlier attempt
+// already found a reducible difference.
+
+#include <cstdint>
+
+namespace lesson9 {
+
+inline std::int32_t Kinds5to8Made = 0; // examples of kinds 5 to 8 begun in the running lesson
+inline std::int32_t BorrowCount = 0;   // accepted examples of kinds 3 to 8 whose fractions needed a borrow
+// Some attempt of kinds 5 to 8 in the running lesson, accepted or not, had a difference that reduces.
+inline bool ReducibleSeen = false;
+
+void MakeExample(int ExampleKind);
+void PrepareLesson();
+
+// The recipes of kinds 1 and 2, which lesson 10 reuses.
+
+// A whole number 1..6 minus a fraction or mixed number with a smaller whole part.
+void WholeNumberMinusFraction();
+// A mixed number with whole part 2..5 minus a whole number 1..A.w.
+void MixedMinusWholeNumber();
+
+// Gives the whole parts once the fractions stand: with a borrow A.w is at least 1 and B.w below it,
+// without one B.w is at most A.w.
+void WholePartsByBorrow();
+
+} // namespace lesson9
