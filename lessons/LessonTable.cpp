@@ -5,6 +5,10 @@
 #include "lessons/lesson12.h"
 #include "lessons/lesson13.h"
 #include "lessons/lesson14.h"
+#include "lessons/lesson2.h"
+#include "lessons/lesson3.h"
+#include "lessons/lesson4.h"
+#include "lessons/lesson5.h"
 #include "lessons/lesson6.h"
 #include "lessons/lesson7.h"
 #include "lessons/lesson8.h"
@@ -18,10 +22,10 @@ namespace {
 const std::array<TLessonUnit, LessonCount + 1> Units{{
     /*  0 */ {nullptr, nullptr},
     /*  1 */ {Lesson1::MakeExample, nullptr},
-    /*  2 */ {nullptr, nullptr},
-    /*  3 */ {nullptr, nullptr},
-    /*  4 */ {nullptr, nullptr},
-    /*  5 */ {nullptr, nullptr},
+    /*  2 */ {lesson2::MakeExample, nullptr},
+    /*  3 */ {lesson3::MakeExample, nullptr},
+    /*  4 */ {lesson4::MakeExample, nullptr},
+    /*  5 */ {lesson5::MakeExample, lesson5::PrepareLesson},
     /*  6 */ {lesson6::MakeExample, nullptr},
     /*  7 */ {lesson7::MakeExample, nullptr},
     /*  8 */ {lesson8::MakeExample, lesson8::PrepareLesson},

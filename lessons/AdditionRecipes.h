@@ -1,0 +1,67 @@
+#pragma once
+// The addition recipes that more than one lesson runs: each is a rejection loop on OperandA and OperandB,
+// and a lesson that calls one makes exactly the draws, in the same order, that the same recipe makes in
+// another lesson. Lessons 4, 5 and 11 share them.
+//
+// The whole parts belong to the caller unless a recipe says otherwise: A.Whole is never touched, so a whole
+// part drawn before the call stays through all attempts.
+//
+// Tests that a caller adds (ExtraTest, Excluded) only read what the attempt has drawn; returning true
+// rejects the attempt and everything the recipe draws is drawn again. A recipe runs them where it names
+// them, so a caller's rejection never changes which values come before it.
+
+#include <cstdint>
+
+namespace AdditionRecipes {
+
+// Returns true to reject the attempt now in OperandA and OperandB.
+using TExtraTest = bool (*)();
+// Returns true to reject a single denominator that another example of the lesson already uses.
+using TDenominatorTest = bool (*)(std::int32_t Den);
+// Draws B's denominator for a given A.Den by a loop of its own and returns it.
+using TSecondDenominator = std::int32_t (*)(std::int32_t ADen);
+
+enum class TNumerators {
+    Equal,     // B := (0, A.Num, B.Den), kept only when it neither reduces nor turns improper
+    Different, // B.Num := Random(B.Den - 1) + 1, refused when it equals A.Num
+};
+
+enum class TCarry {
+    Without, // the fractions add up to less than 1
+    With,    // the fractions add up to more than 1
+};
+
+// B.Den := Random(200 div ADen) + 1 until it is 4..21. The product of the two denominators stays near 200
+// at most, so the least common denominator and the result stay small.
+std::int32_t SecondDenominatorUpTo200(std::int32_t ADen);
+
+// A's fraction over a denominator drawn from 10..21, refused when it reduces to DenAbove or below or when
+// Excluded refuses it; B gets the fraction that completes A's to 1 over the same denominator. Both whole
+// parts are the caller's.
+void FractionsSummingToOne(std::int32_t DenAbove, TDenominatorTest Excluded = nullptr);
+
+// Two fractions over one denominator 3..21 whose sum is not exactly 1, with B.Whole := Random(6) drawn in
+// every attempt. Excluded sees A's denominator before B is drawn; ExtraTest sees the whole attempt.
+void SameDenominatorPair(TDenominatorTest Excluded, TExtraTest ExtraTest);
+
+// Coprime denominators: A's fraction over 2..21, B's denominator by SecondDenominator, B.Whole :=
+// Random(6) in every attempt.
+void CoprimePair(TNumerators Numerators, TCarry Carry, TExtraTest ExtraTest = nullptr,
+                 TSecondDenominator SecondDenominator = SecondDenominatorUpTo200);
+
+// One denominator a multiple of the other, both at least 3 and different: A's fraction over 3..21, B's
+// denominator by SecondDenominatorUpTo200, B.Whole := Random(6) in every attempt.
+void MultiplePair(TNumerators Numerators, TCarry Carry, TExtraTest ExtraTest = nullptr);
+
+// Common-divisor denominators of at least 4: A's fraction over 4..21 with A.Num at most A.Den - 3 before
+// the reduction, B's denominator by SecondDenominatorUpTo200. B.Whole := Random(6) is drawn in every
+// attempt when BWholeEachAttempt holds, and left to the caller otherwise.
+void CommonDivisorPair(TNumerators Numerators, TCarry Carry, TExtraTest ExtraTest = nullptr,
+                       bool BWholeEachAttempt = true);
+
+// Two fractions over different denominators, A's 3..12, B's 3..21 with a product of about 200 at most, not
+// both with numerator 1, whose sum over the least common denominator reduces. ExtraTest runs before the
+// reduction test. Both whole parts are the caller's.
+void ReducibleOverLeastCommonDenominator(TExtraTest ExtraTest);
+
+} // namespace AdditionRecipes
