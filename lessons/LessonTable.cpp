@@ -5,6 +5,9 @@
 #include "lessons/lesson12.h"
 #include "lessons/lesson13.h"
 #include "lessons/lesson14.h"
+#include "lessons/lesson15.h"
+#include "lessons/lesson16.h"
+#include "lessons/lesson17.h"
 #include "lessons/lesson2.h"
 #include "lessons/lesson3.h"
 #include "lessons/lesson4.h"
@@ -35,9 +38,9 @@ const std::array<TLessonUnit, LessonCount + 1> Units{{
     /* 12 */ {lesson12::MakeExample, nullptr},
     /* 13 */ {lesson13::MakeExample, lesson13::PrepareLesson},
     /* 14 */ {lesson14::MakeExample, lesson14::PrepareLesson},
-    /* 15 */ {nullptr, nullptr},
-    /* 16 */ {nullptr, nullptr},
-    /* 17 */ {nullptr, nullptr},
+    /* 15 */ {lesson15::MakeExample, lesson15::PrepareLesson},
+    /* 16 */ {lesson16::MakeExample, lesson16::PrepareLesson},
+    /* 17 */ {lesson17::MakeExample, lesson17::PrepareLesson},
     /* 18 */ {nullptr, nullptr},
     /* 19 */ {nullptr, nullptr},
 }};
