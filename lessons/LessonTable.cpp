@@ -2,6 +2,7 @@
 
 #include "lessons/Lesson1.h"
 #include "lessons/lesson10.h"
+#include "lessons/Lesson11.h"
 #include "lessons/lesson12.h"
 #include "lessons/lesson13.h"
 #include "lessons/lesson14.h"
@@ -34,7 +35,7 @@ const std::array<TLessonUnit, LessonCount + 1> Units{{
     /*  8 */ {lesson8::MakeExample, lesson8::PrepareLesson},
     /*  9 */ {lesson9::MakeExample, lesson9::PrepareLesson},
     /* 10 */ {lesson10::MakeExample, lesson10::PrepareLesson},
-    /* 11 */ {nullptr, nullptr},
+    /* 11 */ {Lesson11::MakeExample, Lesson11::PrepareLesson},
     /* 12 */ {lesson12::MakeExample, nullptr},
     /* 13 */ {lesson13::MakeExample, lesson13::PrepareLesson},
     /* 14 */ {lesson14::MakeExample, lesson14::PrepareLesson},

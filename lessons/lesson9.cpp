@@ -86,11 +86,12 @@ void RelatedDenominators(int Kind) {
 
 } // namespace
 
-void WholeNumberMinusFraction() {
+void WholeNumberMinusFraction(TExtraTest ExtraTest) {
     A = {Random(6) + 1, 0, 2};
     for (;;) {
         DrawFraction(B, 17, 5);
         if (B.Den <= 4) continue;
+        if (ExtraTest != nullptr && ExtraTest()) continue;
         break;
     }
     B.Whole = Random(A.Whole);

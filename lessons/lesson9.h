@@ -3,6 +3,8 @@
 // borrows over the lesson, and a late example of kinds 5 to 8 is made to reduce unless an earlier attempt
 // already found a reducible difference.
 
+#include "lessons/SubtractionRecipes.h"
+
 #include <cstdint>
 
 namespace lesson9 {
@@ -17,8 +19,10 @@ void PrepareLesson();
 
 // The recipes of kinds 1 and 2, which lesson 10 reuses.
 
-// A whole number 1..6 minus a fraction or mixed number with a smaller whole part.
-void WholeNumberMinusFraction();
+// A whole number 1..6 minus a fraction or mixed number with a smaller whole part. ExtraTest, when given,
+// may refuse B's fraction after the recipe's own test; the fraction is then drawn again (lesson 11 keeps
+// denominators of other examples off it).
+void WholeNumberMinusFraction(SubtractionRecipes::TExtraTest ExtraTest = nullptr);
 // A mixed number with whole part 2..5 minus a whole number 1..A.w.
 void MixedMinusWholeNumber();
 
