@@ -9,6 +9,7 @@
 #include "lessons/lesson15.h"
 #include "lessons/lesson16.h"
 #include "lessons/lesson17.h"
+#include "lessons/lesson18.h"
 #include "lessons/lesson2.h"
 #include "lessons/lesson3.h"
 #include "lessons/lesson4.h"
@@ -42,7 +43,7 @@ const std::array<TLessonUnit, LessonCount + 1> Units{{
     /* 15 */ {lesson15::MakeExample, lesson15::PrepareLesson},
     /* 16 */ {lesson16::MakeExample, lesson16::PrepareLesson},
     /* 17 */ {lesson17::MakeExample, lesson17::PrepareLesson},
-    /* 18 */ {nullptr, nullptr},
+    /* 18 */ {lesson18::MakeExample, lesson18::PrepareLesson},
     /* 19 */ {nullptr, nullptr},
 }};
 
