@@ -1,0 +1,457 @@
+#include "runner/LessonForm.h"
+
+#include "lessons/LessonContract.h"
+#include "runner/LessonRunner.h"
+#include "toolkit/Screen.h"
+
+#include <algorithm>
+
+namespace {
+
+QColor ColourOf(TLessonColour Colour) {
+    switch (Colour) {
+    case TLessonColour::ButtonFace:
+        return Colours::ButtonFace();
+    case TLessonColour::Navy:
+        return Colours::Navy;
+    case TLessonColour::White:
+        return Colours::White;
+    case TLessonColour::Green:
+        return Colours::Green;
+    case TLessonColour::Red:
+        return Colours::Red;
+    case TLessonColour::Fuchsia:
+        return Colours::Fuchsia;
+    case TLessonColour::Yellow:
+        return Colours::Yellow;
+    case TLessonColour::Teal:
+        return Colours::Teal;
+    }
+    return Colours::ButtonFace();
+}
+
+// One key of the hidden code word: its Latin letter and the Cyrillic letter on the same key of the standard
+// Russian layout, both upper case. Only the keys are kept, one by one.
+struct TCodeKey {
+    char16_t Latin, Cyrillic;
+};
+constexpr std::array<TCodeKey, 6> CodeKeys{{
+    {u'C', u'\u0421'}, // С
+    {u'R', u'\u041a'}, // К
+    {u'E', u'\u0423'}, // У
+    {u'D', u'\u0412'}, // В
+    {u'I', u'\u0428'}, // Ш
+    {u'T', u'\u0415'}, // Е
+}};
+
+template <typename TControl> TControl* Named(TControl* Control, const char* Name) {
+    Control->setObjectName(QString::fromLatin1(Name));
+    return Control;
+}
+
+TLabel* NavyLabel(QWidget* Parent, const char* Name, const QString& Caption) {
+    auto* Label = Named(new TLabel(Parent, Caption), Name);
+    Label->SetFontColour(Colours::Navy);
+    return Label;
+}
+
+void CentreHorizontally(QWidget* Widget, int ParentWidth) {
+    Widget->move((ParentWidth - Widget->width()) / 2, Widget->y());
+}
+
+} // namespace
+
+TLessonForm::TLessonForm() : TForm(TBorderStyle::Single) {
+    SetKeyPreview(true);
+    CreateControls();
+}
+
+void TLessonForm::CreateControls() {
+    QWidget* Area = Client();
+
+    const auto SidePanel = [&](const char* PanelName, const char* ShapeName, const char* BoxName,
+                               TShape*& Shape, TPaintBox*& Box) {
+        auto* Panel = Named(new TPanel(Area), PanelName);
+        Shape = Named(new TShape(Panel), ShapeName);
+        Shape->SetBrushColour(Colours::Navy);
+        Shape->SetPenColour(Colours::Navy);
+        Panel->FillWith(Shape);
+        Box = Named(new TPaintBox(Panel), BoxName);
+        // Navy like the shape beneath it until the first picture covers it.
+        Box->SetBackground(Colours::Navy);
+        Panel->FillWith(Box);
+        return Panel;
+    };
+    PanelLeft = SidePanel("PanelLeft", "Shape1", "PaintBoxLeft", Shape1, PaintBoxLeft);
+    PanelRight = SidePanel("PanelRight", "Shape2", "PaintBoxRight", Shape2, PaintBoxRight);
+
+    PanelTop = Named(new TPanel(Area), "PanelTop");
+    PaintBox1 = Named(new TPaintBox(PanelTop), "PaintBox1");
+    PaintBox1->SetBackground(Colours::ButtonFace());
+    PanelTop->FillWith(PaintBox1);
+    Label1 = NavyLabel(PanelTop, "Label1", {});
+    Label2 = NavyLabel(PanelTop, "Label2", QStringLiteral("Сколько будет:"));
+
+    PanelAnswer = Named(new TPanel(Area), "PanelAnswer");
+    GroupBoxAnswer = Named(new TGroupBox(PanelAnswer, QStringLiteral("Ответ")), "GroupBoxAnswer");
+    GroupBoxAnswer->SetCaptionColour(Colours::Purple);
+    GroupBoxAnswer->SetColour(Colours::ButtonFace());
+    PanelAnswer->FillWith(GroupBoxAnswer);
+    LabelIntPart = NavyLabel(GroupBoxAnswer, "LabelIntPart", QStringLiteral("Целая часть:"));
+    LabelNum = NavyLabel(GroupBoxAnswer, "LabelNum", QStringLiteral("Числитель:"));
+    LabelDenom = NavyLabel(GroupBoxAnswer, "LabelDenom", QStringLiteral("Знаменатель:"));
+    const auto AnswerField = [&](const char* Name, TLabel* Label) {
+        auto* Field = Named(new TSpinEdit(GroupBoxAnswer), Name);
+        Field->setRange(0, 999);
+        Field->SetMaxLength(3);
+        Field->setValue(0);
+        // The label names the field for screen readers.
+        Label->setBuddy(Field);
+        connect(Field, &QSpinBox::valueChanged, this, [this, Field] { SpinEditChange(Field); });
+        connect(Field, &TSpinEdit::Clicked, Field, &TSpinEdit::SelectAll);
+        SpinEditChange(Field);
+        return Field;
+    };
+    SpinEditIntPart = AnswerField("SpinEditIntPart", LabelIntPart);
+    SpinEditNum = AnswerField("SpinEditNum", LabelNum);
+    SpinEditDen = AnswerField("SpinEditDen", LabelDenom);
+    BitBtn1 = Named(new TBitBtn(GroupBoxAnswer, TBitBtnKind::OK, QStringLiteral("&OK")), "BitBtn1");
+    BitBtn2 = Named(new TBitBtn(GroupBoxAnswer, TBitBtnKind::Custom, QStringLiteral("&Дальше")), "BitBtn2");
+    BitBtn2->SetGlyph(TGlyph::RightArrow);
+    BitBtn2->SetGlyphOnRight(true);
+    BitBtn2->setEnabled(false);
+    SetDefaultButton(BitBtn1);
+    connect(BitBtn1, &QPushButton::clicked, this, &TLessonForm::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TLessonForm::BitBtn2Click);
+    setTabOrder(SpinEditIntPart, SpinEditNum);
+    setTabOrder(SpinEditNum, SpinEditDen);
+    setTabOrder(SpinEditDen, BitBtn1);
+    setTabOrder(BitBtn1, BitBtn2);
+
+    PanelHelp = Named(new TPanel(Area), "PanelHelp");
+    LabelMessage = Named(new TLabel(PanelHelp), "LabelMessage");
+
+    PanelWork = Named(new TPanel(Area), "PanelWork");
+    LabelWork = Named(new TLabel(PanelWork, QStringLiteral("Ход решения")), "LabelWork");
+    LabelWork->SetFontColour(Colours::Purple);
+    TShape** ShapeMembers[] = {&ShapeP1, &ShapeP2, &ShapeP3, &ShapeP4,
+                               &ShapeP5, &ShapeP6, &ShapeP7, &ShapeP8};
+    TLabel** LabelMembers[] = {&LabelP1, &LabelP2, &LabelP3, &LabelP4,
+                               &LabelP5, &LabelP6, &LabelP7, &LabelP8};
+    for (int Mark = 1; Mark <= 8; ++Mark) {
+        const QString Number = QString::number(Mark);
+        auto* Shape = new TShape(PanelWork);
+        Shape->setObjectName(QStringLiteral("ShapeP") + Number);
+        Shape->SetPenColour(Colours::Navy);
+        Shape->setAccessibleName(Number);
+        auto* Label = new TLabel(PanelWork, Number);
+        Label->setObjectName(QStringLiteral("LabelP") + Number);
+        Label->SetFontColour(Colours::Navy);
+        *ShapeMembers[Mark - 1] = Shapes[static_cast<std::size_t>(Mark - 1)] = Shape;
+        *LabelMembers[Mark - 1] = Numbers[static_cast<std::size_t>(Mark - 1)] = Label;
+        SetProgressMark(Mark, TLessonColour::Teal);
+    }
+
+    const auto MakeTimer = [&](const char* Name, int Interval, void (TLessonForm::*Tick)()) {
+        auto* Timer = Named(new QTimer(this), Name);
+        Timer->setInterval(Interval);
+        connect(Timer, &QTimer::timeout, this, Tick);
+        return Timer;
+    };
+    Timer1 = MakeTimer("Timer1", 100, &TLessonForm::Timer1Timer);
+    Timer2 = MakeTimer("Timer2", 100, &TLessonForm::Timer2Timer);
+    Timer3 = MakeTimer("Timer3", 2000, &TLessonForm::Timer3Timer);
+
+    PopupMenu1 = Named(new QMenu(this), "PopupMenu1");
+    N1 = Named(PopupMenu1->addAction(QStringLiteral("&ОК")), "N1");
+    N2 = Named(PopupMenu1->addSeparator(), "N2");
+    N3 = Named(PopupMenu1->addAction(QStringLiteral("&Дальше")), "N3");
+    N3->setEnabled(false);
+    connect(N1, &QAction::triggered, this, &TLessonForm::BitBtn1Click);
+    connect(N3, &QAction::triggered, this, &TLessonForm::BitBtn2Click);
+    SetPopupMenu(PopupMenu1);
+
+    SpinEditIntPart->setFocus();
+}
+
+void TLessonForm::FormCreate() {
+    Layout();
+    CodeWordPrefix.clear();
+    LessonRunCount = 0;
+}
+
+void TLessonForm::Layout() {
+    const int SH = ScreenHeight(), SW = ScreenWidth();
+    PlaceAt(0, 0);
+    SetOuterSize(SW, SH);
+    const int ClientW = ClientWidth(), ClientH = ClientHeight();
+
+    const int SideHeight = ClientH - SH / 60;
+    PictureUnit = SideHeight / 31;
+    BarPenWidth = SH / 300;
+    PanelLeft->SetBounds(SH / 120, SH / 120, 6 * PictureUnit, SideHeight);
+    PanelRight->SetBounds(ClientW - SH / 120 - PanelLeft->width(), PanelLeft->y(), PanelLeft->width(),
+                          SideHeight);
+    PanelTop->SetBounds(SH / 60 + PanelLeft->width(), PanelLeft->y(),
+                        PanelRight->x() - SH / 60 - SH / 120 - PanelLeft->width(), (ClientH - SH / 30) / 3);
+
+    const int AnswerWidth = PanelTop->width() / 2, AnswerHeight = PanelTop->height() * 6 / 5;
+    const int HelpHeight = (ClientH - AnswerHeight - PanelTop->height() - SH / 12) / 2;
+    const int SideBottom = PanelRight->y() + PanelRight->height();
+    PanelWork->SetBounds(PanelTop->x(), SideBottom - HelpHeight, PanelTop->width(), HelpHeight);
+    PanelHelp->SetBounds(PanelTop->x(), PanelWork->y() - HelpHeight - SH / 60, PanelTop->width(), HelpHeight);
+    const int TopBottom = PanelTop->y() + PanelTop->height();
+    PanelAnswer->SetBounds((ClientW - AnswerWidth) / 2,
+                           TopBottom + (PanelHelp->y() - TopBottom - AnswerHeight) / 2, AnswerWidth,
+                           AnswerHeight);
+
+    Label1->setFont(MakeFont(TimesNewRoman, PanelTop->height() / 8));
+    Label1->move(0, PanelTop->height() / 16);
+    Label2->setFont(MakeFont(TimesNewRoman, BaseFontSize));
+    Label2->move(0, PanelTop->height() / 4);
+    CentreHorizontally(Label2, PanelTop->width());
+
+    GroupBoxAnswer->setFont(MakeFont(TimesNewRoman, BaseFontSize));
+    for (TLabel* Label : {LabelIntPart, LabelNum, LabelDenom})
+        Label->setFont(MakeFont(TimesNewRoman, BaseFontSize));
+    const int FieldFontSize = (PanelTop->height() / 8) * 2 / 3;
+    for (TSpinEdit* Field : {SpinEditIntPart, SpinEditNum, SpinEditDen}) {
+        Field->setFont(MakeFont(TimesNewRoman, FieldFontSize));
+        Field->resize(Field->sizeHint());
+    }
+    // The commands share one size, as high as an answer field.
+    for (TBitBtn* Button : {BitBtn1, BitBtn2})
+        Button->setFont(MakeFont(MsSansSerif, FieldFontSize * 3 / 4, true));
+    const int ButtonWidth = std::max(BitBtn1->sizeHint().width(), BitBtn2->sizeHint().width());
+    const int ButtonHeight =
+        std::max({BitBtn1->sizeHint().height(), BitBtn2->sizeHint().height(), SpinEditNum->height()});
+    BitBtn1->resize(ButtonWidth, ButtonHeight);
+    BitBtn2->resize(ButtonWidth, ButtonHeight);
+
+    const int F = BaseFontSize, FieldHeight = SpinEditNum->height();
+    const int S = (GroupBoxAnswer->height() - 3 * FieldHeight - BitBtn1->height() - F) / 5;
+    const int Columns = (PanelAnswer->width() - LabelDenom->width() - SpinEditDen->width()) / 3;
+    const int FieldLeft = 2 * Columns + LabelDenom->width();
+    const std::pair<TLabel*, TSpinEdit*> Rows[] = {
+        {LabelIntPart, SpinEditIntPart}, {LabelNum, SpinEditNum}, {LabelDenom, SpinEditDen}};
+    for (int Row = 0; Row < 3; ++Row) {
+        const auto [Label, Field] = Rows[Row];
+        Field->move(FieldLeft, F + (Row + 1) * S + Row * FieldHeight);
+        Label->move(Columns, Field->y() + (Field->height() - Label->height()) / 2);
+    }
+    const int Commands = (PanelAnswer->width() - 2 * BitBtn1->width()) / 7;
+    BitBtn1->move(3 * Commands, F + 4 * S + 3 * FieldHeight);
+    BitBtn2->move(4 * Commands + BitBtn1->width(), BitBtn1->y());
+
+    LabelWork->setFont(MakeFont(TimesNewRoman, BaseFontSize));
+    LabelWork->move(SH / 60, (PanelWork->height() - LabelWork->height()) / 2);
+    const int MarkWidth = (PanelWork->width() - LabelWork->width() - SH / 20) / 8;
+    const int MarkHeight = PanelWork->height() - SH / 30;
+    for (int Mark = 1; Mark <= 8; ++Mark) {
+        TShape* Shape = ProgressShape(Mark);
+        Shape->setGeometry(SH / 30 + LabelWork->width() + (Mark - 1) * MarkWidth, SH / 60, MarkWidth,
+                           MarkHeight);
+        TLabel* Number = ProgressLabel(Mark);
+        Number->setFont(MakeFont(TimesNewRoman, BaseFontSize));
+        Number->move(Shape->x() + (Shape->width() - Number->width()) / 2, LabelWork->y());
+        Number->raise();
+    }
+}
+
+TExampleArea TLessonForm::ExampleArea() const {
+    return {&PaintBox1->Canvas(), PaintBox1->width(), PaintBox1->height(),
+            Label2->y() + Label2->height() - PaintBox1->y(), PanelTop->height() * 25 / 48};
+}
+
+void TLessonForm::FormActivate(TActivation How) {
+    // A lesson starts when the window is shown for it. Coming back from the credits window or another
+    // window of the program keeps the lesson the pupil is in the middle of.
+    if (How == TActivation::Shown) StartLesson(*this);
+}
+
+void TLessonForm::FormClose() {
+    // The continue dialog is shown from here once the results windows exist; the window hides either way,
+    // and the periodic redraw keeps running.
+}
+
+bool TLessonForm::FormKeyPress(QChar Key) {
+    MatchCodeWord(Key);
+    return false;
+}
+
+void TLessonForm::MatchCodeWord(QChar Key) {
+    const auto Typed = static_cast<std::size_t>(CodeWordPrefix.size());
+    const TCodeKey& Next = CodeKeys[Typed];
+    const QChar Upper = Key.toUpper();
+    if (Upper != QChar(Next.Latin) && Upper != QChar(Next.Cyrillic)) {
+        CodeWordPrefix.clear();
+        return;
+    }
+    if (Typed + 1 < CodeKeys.size()) {
+        CodeWordPrefix += QChar(Next.Latin);
+        return;
+    }
+    // The last letter opens the credits and leaves the prefix as it is, so typing it again opens them again.
+    if (CreditsForm != nullptr) {
+        CreditsForm->show();
+        CreditsForm->raise();
+        CreditsForm->activateWindow();
+    }
+}
+
+void TLessonForm::SpinEditChange(TSpinEdit* Field) {
+    Field->SetTextColour(Field->value() == 0 ? Colours::Window() : Colours::Black);
+}
+
+void TLessonForm::Timer1Timer() {
+    MakeNextExample(*this);
+    Timer1->stop();
+}
+
+void TLessonForm::Timer2Timer() {
+    const int Margin = ScreenHeight() / 30;
+    if (LabelMessage->x() + LabelMessage->width() < PanelHelp->width() - Margin && ScrollRight) {
+        LabelMessage->move(LabelMessage->x() + 1, LabelMessage->y());
+    } else {
+        ScrollLeft = true;
+        ScrollRight = false;
+    }
+    if (LabelMessage->x() > Margin && ScrollLeft) {
+        LabelMessage->move(LabelMessage->x() - 1, LabelMessage->y());
+    } else {
+        ScrollLeft = false;
+        ScrollRight = true;
+    }
+}
+
+void TLessonForm::Timer3Timer() {
+    // Over what is already there: the pictures and the line come out the same, nothing is cleared.
+    DrawOperandPicture(PaintBoxLeft->Canvas(), PaintBoxLeft->width(), PaintBoxLeft->height(), OperandA);
+    DrawOperandPicture(PaintBoxRight->Canvas(), PaintBoxRight->width(), PaintBoxRight->height(), OperandB);
+    RedrawExampleLine(ExampleArea());
+}
+
+void TLessonForm::BitBtn1Click() {
+    JudgeAnswer(*this);
+}
+
+void TLessonForm::BitBtn2Click() {
+    NextExampleOrFinish(*this);
+}
+
+void TLessonForm::SetCaption(const std::string& Caption) {
+    TForm::SetCaption(QString::fromStdString(Caption));
+}
+
+void TLessonForm::ShowGreeting(const std::string& Text) {
+    PaintBox1->Canvas().Font.Name = TimesNewRoman;
+    PaintBox1->Canvas().Font.Size = BaseFontSize;
+    Label1->setFont(MakeFont(TimesNewRoman, BaseFontSize));
+    Label1->SetCaption(QString::fromStdString(Text));
+    CentreHorizontally(Label1, PanelTop->width());
+}
+
+void TLessonForm::SetProgressMark(int Mark, TLessonColour Colour) {
+    ProgressShape(Mark)->SetBrushColour(ColourOf(Colour));
+    ProgressLabel(Mark)->SetColour(ColourOf(Colour));
+}
+
+void TLessonForm::EnableCommands(bool OkEnabled, bool NextEnabled) {
+    BitBtn1->setEnabled(OkEnabled);
+    N1->setEnabled(OkEnabled);
+    BitBtn2->setEnabled(NextEnabled);
+    N3->setEnabled(NextEnabled);
+}
+
+void TLessonForm::SetAnswerFieldsToZero() {
+    for (TSpinEdit* Field : {SpinEditIntPart, SpinEditNum, SpinEditDen}) Field->setValue(0);
+}
+
+void TLessonForm::FocusControl(TLessonControl Control) {
+    switch (Control) {
+    case TLessonControl::WholePartField:
+        SpinEditIntPart->setFocus();
+        break;
+    case TLessonControl::NumeratorField:
+        SpinEditNum->setFocus();
+        break;
+    case TLessonControl::DenominatorField:
+        SpinEditDen->setFocus();
+        break;
+    case TLessonControl::NextButton:
+        BitBtn2->setFocus();
+        break;
+    }
+}
+
+TMixedNumber TLessonForm::ReadAnswerFields() {
+    return {SpinEditIntPart->Value(), SpinEditNum->Value(), SpinEditDen->Value()};
+}
+
+void TLessonForm::DrawOperandPictures() {
+    PaintPictureBox(PaintBoxLeft->Canvas(), PaintBoxLeft->width(), PaintBoxLeft->height());
+    PaintPictureBox(PaintBoxRight->Canvas(), PaintBoxRight->width(), PaintBoxRight->height());
+    DrawOperandPicture(PaintBoxLeft->Canvas(), PaintBoxLeft->width(), PaintBoxLeft->height(), OperandA);
+    DrawOperandPicture(PaintBoxRight->Canvas(), PaintBoxRight->width(), PaintBoxRight->height(), OperandB);
+    PaintBoxLeft->setAccessibleName(QString::fromStdString(MixedNumberText(OperandA)));
+    PaintBoxRight->setAccessibleName(QString::fromStdString(MixedNumberText(OperandB)));
+}
+
+void TLessonForm::ClearExampleArea() {
+    ::ClearExampleArea(ExampleArea());
+}
+
+void TLessonForm::DrawExample() {
+    DrawExampleLine(ExampleArea());
+    PaintBox1->setAccessibleName(QString::fromStdString(ExampleLineText(std::nullopt)));
+}
+
+void TLessonForm::DrawAnswer(const TMixedNumber& Answer) {
+    ::DrawAnswer(ExampleArea(), Answer);
+    PaintBox1->setAccessibleName(QString::fromStdString(ExampleLineText(Answer)));
+}
+
+void TLessonForm::ShowMessage(TLessonColour PanelColour, const std::string& Text, TLessonColour TextColour,
+                              int PointSize) {
+    PanelHelp->SetColour(ColourOf(PanelColour));
+    // In the panel's colour rather than transparent: the gliding prompt then moves as a block instead of
+    // being painted anew over the panel at every step.
+    LabelMessage->SetColour(ColourOf(PanelColour));
+    LabelMessage->setFont(MakeFont(TimesNewRoman, PointSize));
+    LabelMessage->SetFontColour(ColourOf(TextColour));
+    LabelMessage->SetCaption(QString::fromStdString(Text));
+    LabelMessage->move((PanelHelp->width() - LabelMessage->width()) / 2,
+                       (PanelHelp->height() - LabelMessage->height()) / 2);
+    LabelMessage->show();
+    PanelHelp->setAccessibleName(LabelMessage->text());
+}
+
+void TLessonForm::StartStartTimer() {
+    Timer1->start();
+}
+
+void TLessonForm::StartPromptScroller(bool RightFirst) {
+    if (RightFirst) {
+        ScrollRight = true;
+        ScrollLeft = false;
+    }
+    Timer2->start();
+}
+
+void TLessonForm::StopPromptScroller() {
+    Timer2->stop();
+}
+
+void TLessonForm::StartPeriodicRedraw() {
+    // Already running from an earlier example: it keeps its rhythm.
+    if (!Timer3->isActive()) Timer3->start();
+}
+
+void TLessonForm::StopPeriodicRedraw() {
+    Timer3->stop();
+}
+
+void TLessonForm::FinishLesson() {
+    // The summary takes over here once it exists; until then the finished lesson leaves the screen.
+    hide();
+}

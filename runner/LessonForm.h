@@ -1,0 +1,113 @@
+#pragma once
+// The lesson window: the example, the answer fields, OK and Next, the verdict and the progress row. The
+// lesson runner drives it through the lesson view; its events drive the runner.
+
+#include "runner/ExpressionDrawing.h"
+#include "runner/LessonView.h"
+#include "toolkit/Controls.h"
+#include "toolkit/Form.h"
+#include "toolkit/PaintBox.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTimer>
+
+#include <array>
+
+class TLessonForm final : public TForm, public TLessonView {
+  public:
+    TLessonForm();
+
+    TPanel* PanelLeft;
+    TShape* Shape1;
+    TPaintBox* PaintBoxLeft;
+    TPanel* PanelRight;
+    TShape* Shape2;
+    TPaintBox* PaintBoxRight;
+    TPanel* PanelTop;
+    TPaintBox* PaintBox1;
+    TLabel* Label1;
+    TLabel* Label2;
+    TPanel* PanelAnswer;
+    TGroupBox* GroupBoxAnswer;
+    TLabel* LabelIntPart;
+    TLabel* LabelNum;
+    TLabel* LabelDenom;
+    TSpinEdit* SpinEditIntPart;
+    TSpinEdit* SpinEditNum;
+    TSpinEdit* SpinEditDen;
+    TBitBtn* BitBtn1;
+    TBitBtn* BitBtn2;
+    TPanel* PanelHelp;
+    TLabel* LabelMessage;
+    TPanel* PanelWork;
+    TLabel* LabelWork;
+    TShape *ShapeP1, *ShapeP2, *ShapeP3, *ShapeP4, *ShapeP5, *ShapeP6, *ShapeP7, *ShapeP8;
+    TLabel *LabelP1, *LabelP2, *LabelP3, *LabelP4, *LabelP5, *LabelP6, *LabelP7, *LabelP8;
+    QTimer* Timer1; // start: the first example, once, 100 ms after the lesson start
+    QTimer* Timer2; // prompt scroller, 100 ms
+    QTimer* Timer3; // periodic redraw, 2000 ms
+    QMenu* PopupMenu1;
+    QAction* N1;
+    QAction* N2;
+    QAction* N3;
+
+    // The part of the code word typed so far, and the scroller's direction.
+    QString CodeWordPrefix;
+    bool ScrollRight = true;
+    bool ScrollLeft = false;
+
+    // The credits window the code word opens; set by program start.
+    TForm* CreditsForm = nullptr;
+
+    // The example surface as the drawing sees it.
+    TExampleArea ExampleArea() const;
+    // Progress mark 1..8 and its number label.
+    TShape* ProgressShape(int Mark) const { return Shapes.at(static_cast<std::size_t>(Mark - 1)); }
+    TLabel* ProgressLabel(int Mark) const { return Numbers.at(static_cast<std::size_t>(Mark - 1)); }
+
+    // TLessonView
+    void SetCaption(const std::string& Caption) override;
+    void ShowGreeting(const std::string& Text) override;
+    void SetProgressMark(int Mark, TLessonColour Colour) override;
+    void EnableCommands(bool OkEnabled, bool NextEnabled) override;
+    void SetAnswerFieldsToZero() override;
+    void FocusControl(TLessonControl Control) override;
+    TMixedNumber ReadAnswerFields() override;
+    void DrawOperandPictures() override;
+    void ClearExampleArea() override;
+    void DrawExample() override;
+    void DrawAnswer(const TMixedNumber& Answer) override;
+    void ShowMessage(TLessonColour PanelColour, const std::string& Text, TLessonColour TextColour,
+                     int PointSize) override;
+    void StartStartTimer() override;
+    void StartPromptScroller(bool RightFirst) override;
+    void StopPromptScroller() override;
+    void StartPeriodicRedraw() override;
+    void StopPeriodicRedraw() override;
+    void FinishLesson() override;
+
+    void Timer1Timer();
+    void Timer2Timer();
+    void Timer3Timer();
+    void BitBtn1Click();
+    void BitBtn2Click();
+
+  protected:
+    void FormCreate() override;
+    void FormActivate(TActivation How) override;
+    void FormClose() override;
+    bool FormKeyPress(QChar Key) override;
+
+  private:
+    void CreateControls();
+    void Layout();
+    void SpinEditChange(TSpinEdit* Field);
+    void MatchCodeWord(QChar Key);
+
+    std::array<TShape*, 8> Shapes{};
+    std::array<TLabel*, 8> Numbers{};
+};
+
+// The lesson window of the program; set by program start.
+inline TLessonForm* LessonForm = nullptr;

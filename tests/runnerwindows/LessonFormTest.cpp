@@ -1,0 +1,313 @@
+#include "runner/LessonForm.h"
+
+#include "app/FormLabel.h"
+#include "lessons/LessonContract.h"
+#include "random/RandomSource.h"
+#include "runner/LessonRunner.h"
+#include "runner/PictureColours.h"
+#include "toolkit/Screen.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString AccessibleName(QWidget* Widget) {
+    QAccessibleInterface* Interface = QAccessible::queryAccessibleInterface(Widget);
+    return Interface != nullptr ? Interface->text(QAccessible::Name) : QString();
+}
+
+// The lesson window of lesson 1 as the greeting shows it, with its first example made.
+class LessonWindow : public testing::Test {
+  protected:
+    TLessonForm* Form = nullptr;
+    TFormLabel* Credits = nullptr;
+
+    void SetUp() override {
+        SeedRandom(5);
+        BaseFontSize = ScreenHeight() / 32;
+        CreateForm(Form);
+        CreateForm(Credits);
+        Form->CreditsForm = Credits;
+        LessonNo = 1;
+        PupilName = "Маша";
+        Form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form));
+        ASSERT_TRUE(QTest::qWaitFor([] { return LessonRunCount == 1 && ExampleNo == 1; }));
+    }
+    void TearDown() override {
+        delete Credits;
+        delete Form;
+    }
+
+    static QWidget* Focused() { return QApplication::focusWidget(); }
+    static void Type(const QString& Text) { QTest::keyClicks(Focused(), Text); }
+    static void Press(Qt::Key Key) { QTest::keyClick(Focused(), Key); }
+    // Any character, Cyrillic ones too, as the keyboard delivers it.
+    static void TypeCharacters(const QString& Text) {
+        for (QChar Character : Text)
+            QTest::sendKeyEvent(QTest::Click, Focused(), Qt::Key_unknown, QString(Character), Qt::NoModifier);
+    }
+    static void TypeAnswer(const TMixedNumber& X) {
+        Type(QString::number(X.Whole));
+        Press(Qt::Key_Tab);
+        Type(QString::number(X.Num));
+        Press(Qt::Key_Tab);
+        Type(QString::number(X.Den));
+    }
+    void ReturnToTheLessonWindow() {
+        Form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form));
+    }
+    QString Message() const { return Form->LabelMessage->text(); }
+    // Replaces the example the runner made and draws it again, as a lesson that made it would have.
+    void SetExample(const TMixedNumber& A, const std::string& Sign, const TMixedNumber& B) {
+        OperandA = A;
+        OperandB = B;
+        SignText = Sign;
+        Solution = ComputeSolution();
+        Form->DrawOperandPictures();
+        Form->ClearExampleArea();
+        Form->DrawExample();
+    }
+};
+
+TEST_F(LessonWindow, ALessonAnsweredThroughTheKeyboardOnly) {
+    EXPECT_EQ(Form->windowTitle(), QStringLiteral("Урок 1. Сложение обыкновенных дробей"));
+    EXPECT_EQ(Form->Label1->text(), QStringLiteral("Маша!"));
+    EXPECT_EQ(Focused(), Form->SpinEditIntPart);
+    TypeAnswer({Solution.Whole + 1, Solution.Num, Solution.Den});
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Message(), QStringLiteral("ОШИБКА!"));
+    EXPECT_EQ(Focused(), Form->SpinEditIntPart);
+
+    for (int Example = 1; Example <= 8; ++Example) {
+        ASSERT_EQ(ExampleNo, Example);
+        TypeAnswer(Solution);
+        Press(Qt::Key_Return);
+        ASSERT_EQ(Message(), QStringLiteral("ПРАВИЛЬНО!")) << "example " << Example;
+        EXPECT_EQ(Focused(), Form->BitBtn2);
+        Press(Qt::Key_Return);
+    }
+    EXPECT_TRUE(Form->isHidden()) << "the eighth Next ends the lesson";
+    EXPECT_FALSE(Form->Timer3->isActive());
+    EXPECT_EQ(Form->ShapeP1->BrushColour(), Colours::Red);
+    for (int Mark = 2; Mark <= 7; ++Mark) EXPECT_EQ(Form->ProgressShape(Mark)->BrushColour(), Colours::Green);
+    EXPECT_EQ(Form->ShapeP8->BrushColour(), Colours::Yellow);
+    EXPECT_EQ(Form->LabelP8->Colour(), Colours::Yellow);
+}
+
+TEST_F(LessonWindow, EnterWithOkDisabledMovesToTheNextControl) {
+    TypeAnswer(Solution);
+    Press(Qt::Key_Return);
+    ASSERT_EQ(Message(), QStringLiteral("ПРАВИЛЬНО!"));
+    Form->SpinEditNum->setFocus();
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Focused(), Form->SpinEditDen);
+    EXPECT_EQ(ExampleNo, 1);
+}
+
+TEST_F(LessonWindow, ThePopupMenuGoesWithTheButtons) {
+    const auto InStep = [this] {
+        EXPECT_EQ(Form->N1->isEnabled(), Form->BitBtn1->isEnabled());
+        EXPECT_EQ(Form->N3->isEnabled(), Form->BitBtn2->isEnabled());
+    };
+    InStep();
+    EXPECT_TRUE(Form->N1->isEnabled());
+    EXPECT_FALSE(Form->N3->isEnabled());
+
+    QContextMenuEvent RightClick(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                 Form->PaintBox1->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(Form->PaintBox1, &RightClick);
+    EXPECT_TRUE(Form->PopupMenu1->isVisible());
+    Form->PopupMenu1->close();
+
+    Form->SpinEditIntPart->setValue(Solution.Whole);
+    Form->SpinEditNum->setValue(Solution.Num);
+    Form->SpinEditDen->setValue(Solution.Den);
+    Form->N1->trigger();
+    EXPECT_EQ(Message(), QStringLiteral("ПРАВИЛЬНО!"));
+    InStep();
+    EXPECT_FALSE(Form->N1->isEnabled());
+    Form->N3->trigger();
+    EXPECT_EQ(ExampleNo, 2);
+    InStep();
+    EXPECT_TRUE(Form->N1->isEnabled());
+}
+
+TEST_F(LessonWindow, TheCodeWordOpensTheCreditsInEitherLayout) {
+    TypeCharacters(QStringLiteral("cred"));
+    EXPECT_EQ(Form->CodeWordPrefix, QStringLiteral("CRED"));
+    TypeCharacters(QStringLiteral("x"));
+    EXPECT_TRUE(Form->CodeWordPrefix.isEmpty()) << "a wrong letter empties the prefix";
+    // Latin and Cyrillic twins, either case.
+    TypeCharacters(QStringLiteral("сRуDi"));
+    EXPECT_EQ(Form->CodeWordPrefix, QStringLiteral("CREDI"));
+    EXPECT_FALSE(Credits->isVisible());
+    TypeCharacters(QStringLiteral("Е"));
+    EXPECT_TRUE(Credits->isVisible());
+    EXPECT_EQ(Form->CodeWordPrefix, QStringLiteral("CREDI"));
+
+    Credits->close();
+    ReturnToTheLessonWindow();
+    TypeCharacters(QStringLiteral("t"));
+    EXPECT_TRUE(Credits->isVisible()) << "the sixth letter again opens them again";
+}
+
+TEST_F(LessonWindow, ReturningFromTheCreditsKeepsTheLessonAsItIs) {
+    TypeAnswer({Solution.Whole + 1, Solution.Num, Solution.Den});
+    Press(Qt::Key_Return);
+    ASSERT_EQ(ErrorCount, 1);
+    const auto Order = ExampleOrder;
+    const TMixedNumber Example = Solution;
+
+    TypeCharacters(QStringLiteral("credit"));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Credits));
+    ReturnToTheLessonWindow();
+    QTest::qWait(200); // a restart would have made a new first example by now
+    EXPECT_EQ(LessonRunCount, 1);
+    EXPECT_EQ(ExampleNo, 1);
+    EXPECT_EQ(ErrorCount, 1);
+    EXPECT_EQ(ExampleOrder, Order);
+    EXPECT_EQ(Solution, Example);
+    EXPECT_EQ(Message(), QStringLiteral("ОШИБКА!"));
+
+    // Closed, and shown again for the next lesson by another window, the window starts a new lesson.
+    Form->close();
+    Credits->show();
+    Form->show();
+    ASSERT_TRUE(QTest::qWaitFor([] { return LessonRunCount == 2 && ExampleNo == 1; }));
+    EXPECT_EQ(ErrorCount, 0);
+}
+
+TEST_F(LessonWindow, LayoutFollowsTheScreen) {
+    const int SH = ScreenHeight(), ClientH = Form->ClientHeight(), ClientW = Form->ClientWidth();
+    const auto Right = [](QWidget* W) { return W->x() + W->width(); };
+    const auto Bottom = [](QWidget* W) { return W->y() + W->height(); };
+    EXPECT_EQ(Form->PanelLeft->width(), 6 * ((ClientH - SH / 60) / 31));
+    // SH div 60 - SH div 120 is SH div 120 give or take a pixel.
+    EXPECT_EQ(Form->PanelTop->x() - Right(Form->PanelLeft), SH / 60 - SH / 120);
+    EXPECT_EQ(Form->PanelRight->x() - Right(Form->PanelTop), SH / 120);
+    EXPECT_EQ(ClientW - Right(Form->PanelRight), SH / 120);
+    EXPECT_EQ(Bottom(Form->PanelWork), Bottom(Form->PanelRight));
+    EXPECT_NEAR(Form->PanelAnswer->x() + Form->PanelAnswer->width() / 2, ClientW / 2, 1);
+    EXPECT_NEAR(Form->PanelAnswer->y() - Bottom(Form->PanelTop),
+                Form->PanelHelp->y() - Bottom(Form->PanelAnswer), 1);
+
+    // The rows of the answer group are evenly spaced and each label sits level with its field.
+    const int Gap1 = Form->SpinEditNum->y() - Bottom(Form->SpinEditIntPart);
+    EXPECT_EQ(Form->SpinEditDen->y() - Bottom(Form->SpinEditNum), Gap1);
+    EXPECT_EQ(Form->BitBtn1->y() - Bottom(Form->SpinEditDen), Gap1);
+    EXPECT_EQ(Form->BitBtn2->y(), Form->BitBtn1->y());
+    for (auto [Label, Field] : {std::pair<QWidget*, QWidget*>{Form->LabelIntPart, Form->SpinEditIntPart},
+                                {Form->LabelNum, Form->SpinEditNum},
+                                {Form->LabelDenom, Form->SpinEditDen}})
+        EXPECT_NEAR(Label->y() + Label->height() / 2, Field->y() + Field->height() / 2, 1);
+
+    // The progress marks follow each other without gaps, each number on its mark.
+    for (int Mark = 1; Mark <= 8; ++Mark) {
+        TShape* Shape = Form->ProgressShape(Mark);
+        if (Mark < 8) {
+            EXPECT_EQ(Form->ProgressShape(Mark + 1)->x(), Right(Shape));
+        }
+        EXPECT_NEAR(Form->ProgressLabel(Mark)->x() + Form->ProgressLabel(Mark)->width() / 2,
+                    Shape->x() + Shape->width() / 2, 1);
+    }
+
+    if (SH != 600) return;
+    // The 600-pixel screen in figures: client 800 x 600, u = 590 div 31 = 19.
+    EXPECT_EQ(Form->PanelLeft->geometry(), QRect(5, 5, 114, 590));
+    EXPECT_EQ(Form->PanelRight->geometry(), QRect(681, 5, 114, 590));
+    EXPECT_EQ(Form->PanelTop->geometry(), QRect(124, 5, 552, 193));
+    EXPECT_EQ(Form->PanelAnswer->geometry(), QRect(262, 213, 276, 231));
+    EXPECT_EQ(Form->PanelHelp->geometry(), QRect(124, 459, 552, 63));
+    EXPECT_EQ(Form->PanelWork->geometry(), QRect(124, 532, 552, 63));
+    EXPECT_EQ(PictureUnit, 19);
+    EXPECT_EQ(BarPenWidth, 2);
+}
+
+TEST_F(LessonWindow, AZeroIsInvisibleAndAClickSelectsTheWholeField) {
+    TSpinEdit* Field = Form->SpinEditNum;
+    EXPECT_EQ(Field->TextColour(), Colours::Window());
+    Field->setValue(42);
+    EXPECT_EQ(Field->TextColour(), Colours::Black);
+    QTest::mouseClick(Field->findChild<QLineEdit*>(), Qt::LeftButton, {}, QPoint(3, 5));
+    EXPECT_EQ(Focused(), Field);
+    EXPECT_EQ(Field->SelectedText(), QStringLiteral("42"));
+    Type(QStringLiteral("7"));
+    EXPECT_EQ(Field->value(), 7) << "the new value replaces the old one";
+}
+
+TEST_F(LessonWindow, AScreenReaderFindsEveryPartByName) {
+    EXPECT_EQ(AccessibleName(Form->SpinEditIntPart), QStringLiteral("Целая часть:"));
+    EXPECT_EQ(AccessibleName(Form->SpinEditNum), QStringLiteral("Числитель:"));
+    EXPECT_EQ(AccessibleName(Form->SpinEditDen), QStringLiteral("Знаменатель:"));
+    EXPECT_EQ(AccessibleName(Form->BitBtn1), QStringLiteral("OK"));
+    EXPECT_EQ(AccessibleName(Form->BitBtn2), QStringLiteral("Дальше"));
+    EXPECT_EQ(AccessibleName(Form->GroupBoxAnswer), QStringLiteral("Ответ"));
+    EXPECT_EQ(AccessibleName(Form), QStringLiteral("Урок 1. Сложение обыкновенных дробей"));
+    EXPECT_EQ(AccessibleName(Form->PanelHelp), QString::fromStdString(PromptText));
+
+    SetExample({2, 1, 4}, SignPlus, {1, 1, 2});
+    EXPECT_EQ(AccessibleName(Form->PaintBox1), QStringLiteral("2 1/4 + 1 1/2 = ?"));
+    EXPECT_EQ(AccessibleName(Form->PaintBoxLeft), QStringLiteral("2 1/4"));
+    Form->SpinEditIntPart->setValue(3);
+    Form->SpinEditNum->setValue(6);
+    Form->SpinEditDen->setValue(8);
+    Form->BitBtn1->click();
+    EXPECT_EQ(AccessibleName(Form->PaintBox1), QStringLiteral("2 1/4 + 1 1/2 = 3 6/8"));
+    EXPECT_EQ(AccessibleName(Form->PanelHelp), QStringLiteral("Сократи дробь!"));
+    Form->SpinEditNum->setValue(3);
+    Form->SpinEditDen->setValue(4);
+    Form->BitBtn1->click();
+    EXPECT_EQ(AccessibleName(Form->PaintBox1), QStringLiteral("2 1/4 + 1 1/2 = 3 3/4"));
+    EXPECT_EQ(AccessibleName(Form->PanelHelp), QStringLiteral("ПРАВИЛЬНО!"));
+}
+
+TEST_F(LessonWindow, ThePeriodicRedrawPaintsTheExampleAndThePicturesAgain) {
+    EXPECT_TRUE(Form->Timer3->isActive());
+    EXPECT_EQ(Form->Timer3->interval(), 2000);
+    SetExample({1, 1, 2}, SignPlus, {0, 1, 3});
+    const QImage Example = Form->PaintBox1->Image();
+    Form->PaintBox1->Image().fill(Qt::transparent);
+    Form->PaintBoxLeft->Image().fill(Qt::transparent);
+    Form->Timer3Timer();
+    int Navy = 0;
+    for (int Y = 0; Y < Example.height(); ++Y)
+        for (int X = 0; X < Example.width(); ++X)
+            if (Example.pixelColor(X, Y) == Colours::Navy) {
+                ++Navy;
+                ASSERT_EQ(Form->PaintBox1->Image().pixelColor(X, Y), Colours::Navy) << X << "," << Y;
+            }
+    EXPECT_GT(Navy, 100);
+    const TRgb& Colour = PictureColours[static_cast<std::size_t>(PictureFillIndex)];
+    const QRgb Fill = qRgb(Colour.Red, Colour.Green, Colour.Blue);
+    EXPECT_EQ(Form->PaintBoxLeft->Image().pixel(Form->PaintBoxLeft->width() / 2, 3 * PictureUnit), Fill);
+}
+
+TEST_F(LessonWindow, ThePromptGlidesBetweenTheMargins) {
+    Form->Timer2->stop();
+    TLabel* Prompt = Form->LabelMessage;
+    const int Margin = ScreenHeight() / 30, Start = Prompt->x();
+    Form->Timer2Timer();
+    EXPECT_EQ(Prompt->x(), Start + 1) << "right first";
+    int Leftmost = Start, Rightmost = Start;
+    bool Turned = false;
+    for (int Tick = 0; Tick < 3 * Form->PanelHelp->width(); ++Tick) {
+        const int Before = Prompt->x();
+        Form->Timer2Timer();
+        Turned = Turned || Prompt->x() < Before;
+        Leftmost = std::min(Leftmost, Prompt->x());
+        Rightmost = std::max(Rightmost, Prompt->x());
+    }
+    EXPECT_TRUE(Turned);
+    EXPECT_EQ(Leftmost, Margin);
+    EXPECT_EQ(Rightmost + Prompt->width(), Form->PanelHelp->width() - Margin);
+}
+
+} // namespace

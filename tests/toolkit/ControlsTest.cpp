@@ -1,0 +1,135 @@
+#include "toolkit/Controls.h"
+#include "toolkit/Screen.h"
+
+#include <QFontInfo>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+TEST(Fonts, TheWindowsFacesComeAsTheirMetricTwins) {
+    InstallFontSubstitutions();
+    const QString Serif = QFontInfo(MakeFont(TimesNewRoman, 12)).family();
+    const QString Sans = QFontInfo(MakeFont(MsSansSerif, 12)).family();
+    EXPECT_TRUE(Serif == QLatin1String("Times New Roman") || Serif == QLatin1String("Liberation Serif"))
+        << Serif.toStdString();
+    EXPECT_TRUE(Sans == QLatin1String("MS Sans Serif") || Sans == QLatin1String("Liberation Sans"))
+        << Sans.toStdString();
+}
+
+TEST(Label, ShowsPlainTextAndTakesTheSizeOfIt) {
+    QWidget Parent;
+    TLabel Label(&Parent);
+    Label.setFont(MakeFont(TimesNewRoman, 18));
+    const QString Name = QStringLiteral("<b>Маша</b> & Co!");
+    Label.SetCaption(Name);
+    EXPECT_EQ(Label.textFormat(), Qt::PlainText);
+    const QFontMetrics Metrics(Label.font());
+    EXPECT_EQ(Label.size(), QSize(Metrics.horizontalAdvance(Name), Metrics.height()));
+
+    // A new font, a new size.
+    Label.setFont(MakeFont(TimesNewRoman, 36));
+    EXPECT_EQ(Label.width(), QFontMetrics(Label.font()).horizontalAdvance(Name));
+}
+
+TEST(SpinEdit, KeepsToThreeDigitsAndSelectsItsTextOnFocus) {
+    QWidget Window;
+    auto* Field = new TSpinEdit(&Window);
+    auto* Other = new TSpinEdit(&Window);
+    Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
+    Field->setValue(7);
+    Other->setFocus();
+    Field->setFocus();
+    EXPECT_EQ(Field->SelectedText(), QStringLiteral("7"));
+    // The digits typed replace the selected value; a fourth one is refused.
+    QTest::keyClicks(Field, QStringLiteral("1234"));
+    EXPECT_EQ(Field->value(), 123);
+
+    // Emptied, the field shows no number and counts as 0, not as the 123 it held.
+    QTest::keyClick(Field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(Field, Qt::Key_Backspace);
+    EXPECT_TRUE(Field->cleanText().isEmpty());
+    EXPECT_EQ(Field->Value(), 0);
+
+    QSignalSpy Clicks(Field, &TSpinEdit::Clicked);
+    QTest::mouseClick(Field->findChild<QLineEdit*>(), Qt::LeftButton);
+    EXPECT_EQ(Clicks.count(), 1);
+}
+
+TEST(SpinEdit, AnInvisibleValueStaysInvisibleWhenSelected) {
+    TSpinEdit Field(nullptr);
+    Field.SetTextColour(Colours::Window());
+    const QPalette Hidden = Field.findChild<QLineEdit*>()->palette();
+    EXPECT_EQ(Hidden.color(QPalette::HighlightedText), Hidden.color(QPalette::Highlight));
+    Field.SetTextColour(Colours::Black);
+    const QPalette Shown = Field.findChild<QLineEdit*>()->palette();
+    EXPECT_EQ(Shown.color(QPalette::Text), Colours::Black);
+    EXPECT_NE(Shown.color(QPalette::HighlightedText), Shown.color(QPalette::Highlight));
+}
+
+TEST(RadioButtons, AllCanBeUncheckedAndCheckingFromCodeClicks) {
+    QWidget Group;
+    auto* First = new TRadioButton(&Group, QStringLiteral("повторить урок"));
+    auto* Second = new TRadioButton(&Group, QStringLiteral("закончить работу"));
+    QSignalSpy FirstClicks(First, &TRadioButton::Click);
+    First->setChecked(true);
+    EXPECT_EQ(FirstClicks.count(), 1);
+    Second->setChecked(true);
+    EXPECT_FALSE(First->isChecked());
+
+    UncheckRadioButtons(&Group);
+    EXPECT_FALSE(First->isChecked());
+    EXPECT_FALSE(Second->isChecked());
+    // Still one group afterwards.
+    First->setChecked(true);
+    Second->setChecked(true);
+    EXPECT_FALSE(First->isChecked());
+}
+
+TEST(RadioButtons, ReportADoubleClick) {
+    QWidget Group;
+    auto* Choice = new TRadioButton(&Group, QStringLiteral("вывести оценки"));
+    Group.show();
+    QSignalSpy DoubleClicks(Choice, &TRadioButton::DoubleClick);
+    QTest::mouseDClick(Choice, Qt::LeftButton);
+    QTest::mouseRelease(Choice, Qt::LeftButton);
+    EXPECT_EQ(DoubleClicks.count(), 1);
+}
+
+TEST(Memo, WorksOnWholeLines) {
+    struct TStep {
+        std::function<void(TMemo&)> Do;
+        QStringList Lines;
+    };
+    TMemo Memo(nullptr);
+    const TStep Steps[] = {
+        {[](TMemo& M) { M.AddLine(QStringLiteral("1. Маша")); }, {QStringLiteral("1. Маша")}},
+        {[](TMemo& M) { M.AddLine({}); }, {QStringLiteral("1. Маша"), {}}},
+        {[](TMemo& M) { M.AddLine(QStringLiteral("3")); },
+         {QStringLiteral("1. Маша"), {}, QStringLiteral("3")}},
+        {[](TMemo& M) { M.DeleteFirstLine(); }, {{}, QStringLiteral("3")}},
+        {[](TMemo& M) {
+             M.SetLines({QStringLiteral("a"), QStringLiteral("b")});
+         },
+         {QStringLiteral("a"), QStringLiteral("b")}},
+        {[](TMemo& M) { M.Clear(); }, {}},
+        {[](TMemo& M) { M.DeleteFirstLine(); }, {}},
+    };
+    for (const TStep& Step : Steps) {
+        Step.Do(Memo);
+        EXPECT_EQ(Memo.Lines(), Step.Lines);
+        EXPECT_EQ(Memo.toPlainText(), Step.Lines.join(u'\n'));
+    }
+    EXPECT_TRUE(Memo.isReadOnly());
+    Memo.SetAlignment(Qt::AlignHCenter);
+    Memo.AddLine(QStringLiteral("Зорбалит"));
+    EXPECT_EQ(Memo.document()->defaultTextOption().alignment(), Qt::AlignHCenter);
+}
+
+} // namespace

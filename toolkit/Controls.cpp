@@ -1,0 +1,369 @@
+#include "toolkit/Controls.h"
+
+#include "toolkit/Screen.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextDocument>
+#include <QTextOption>
+
+#include <algorithm>
+
+// ---- TLabel
+
+TLabel::TLabel(QWidget* Parent, const QString& Caption) : QLabel(Parent) {
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setWordWrap(false);
+    setMargin(0);
+    setIndent(0);
+    SetCaption(Caption);
+}
+
+void TLabel::SetCaption(const QString& Caption) {
+    setText(Caption);
+    setAccessibleName(Caption);
+    AdjustToText();
+}
+
+void TLabel::SetFontColour(const QColor& Colour) {
+    QPalette Palette = palette();
+    Palette.setColor(QPalette::WindowText, Colour);
+    setPalette(Palette);
+}
+
+void TLabel::SetColour(const QColor& Colour) {
+    QPalette Palette = palette();
+    Palette.setColor(QPalette::Window, Colour);
+    setPalette(Palette);
+    setAutoFillBackground(true);
+}
+
+QColor TLabel::Colour() const {
+    return palette().color(QPalette::Window);
+}
+
+void TLabel::changeEvent(QEvent* Event) {
+    QLabel::changeEvent(Event);
+    if (Event->type() == QEvent::FontChange) AdjustToText();
+}
+
+void TLabel::AdjustToText() {
+    const QFontMetrics Metrics(font());
+    resize(Metrics.horizontalAdvance(text()), Metrics.height());
+}
+
+// ---- TPanel
+
+namespace {
+
+// Draws one bevel ring of Width pixels just inside Outline.
+void DrawBevel(QPainter& Painter, QRect Outline, TBevelCut Cut, int Width, const QPalette& Palette) {
+    if (Cut == TBevelCut::None) return;
+    const QColor TopLeft = Palette.color(Cut == TBevelCut::Raised ? QPalette::Light : QPalette::Dark);
+    const QColor BottomRight = Palette.color(Cut == TBevelCut::Raised ? QPalette::Dark : QPalette::Light);
+    for (int Ring = 0; Ring < Width; ++Ring) {
+        const QRect R = Outline.adjusted(Ring, Ring, -Ring, -Ring);
+        Painter.setPen(TopLeft);
+        Painter.drawLine(R.topLeft(), R.topRight());
+        Painter.drawLine(R.topLeft(), R.bottomLeft());
+        Painter.setPen(BottomRight);
+        Painter.drawLine(R.bottomLeft(), R.bottomRight());
+        Painter.drawLine(R.topRight(), R.bottomRight());
+    }
+}
+
+} // namespace
+
+TPanel::TPanel(QWidget* Parent) : QWidget(Parent) {
+    setAutoFillBackground(true);
+    SetColour(Colours::ButtonFace());
+}
+
+void TPanel::SetColour(const QColor& Colour) {
+    QPalette Palette = palette();
+    Palette.setColor(QPalette::Window, Colour);
+    setPalette(Palette);
+}
+
+QColor TPanel::Colour() const {
+    return palette().color(QPalette::Window);
+}
+
+void TPanel::SetBevels(TBevelCut NewOuter, TBevelCut NewInner, int Width) {
+    Outer = NewOuter;
+    Inner = NewInner;
+    BevelWidth = Width;
+    for (QWidget* Child : Fillers) Child->setGeometry(ClientRect());
+    update();
+}
+
+void TPanel::SetBounds(int Left, int Top, int Width, int Height) {
+    setGeometry(Left, Top, Width, Height);
+    for (QWidget* Child : Fillers) Child->setGeometry(ClientRect());
+}
+
+QRect TPanel::ClientRect() const {
+    const int Inset = BevelWidth * ((Outer != TBevelCut::None ? 1 : 0) + (Inner != TBevelCut::None ? 1 : 0));
+    return rect().adjusted(Inset, Inset, -Inset, -Inset);
+}
+
+void TPanel::FillWith(QWidget* Child) {
+    Fillers.push_back(Child);
+    Child->setGeometry(ClientRect());
+}
+
+void TPanel::paintEvent(QPaintEvent*) {
+    QPainter Painter(this);
+    DrawBevel(Painter, rect(), Outer, BevelWidth, palette());
+    const int Step = Outer != TBevelCut::None ? BevelWidth : 0;
+    DrawBevel(Painter, rect().adjusted(Step, Step, -Step, -Step), Inner, BevelWidth, palette());
+}
+
+void TPanel::resizeEvent(QResizeEvent* Event) {
+    QWidget::resizeEvent(Event);
+    for (QWidget* Child : Fillers) Child->setGeometry(ClientRect());
+}
+
+// ---- TBevel
+
+TBevel::TBevel(QWidget* Parent) : QWidget(Parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void TBevel::paintEvent(QPaintEvent*) {
+    QPainter Painter(this);
+    const QRect Outline = rect().adjusted(0, 0, -1, -1);
+    Painter.setPen(palette().color(QPalette::Dark));
+    Painter.drawRect(Outline.adjusted(0, 0, -1, -1));
+    Painter.setPen(palette().color(QPalette::Light));
+    Painter.drawRect(Outline.adjusted(1, 1, 0, 0));
+}
+
+// ---- TShape
+
+TShape::TShape(QWidget* Parent) : QWidget(Parent) {}
+
+void TShape::SetBrushColour(const QColor& Colour) {
+    Brush = Colour;
+    update();
+}
+
+void TShape::SetPenColour(const QColor& Colour) {
+    Pen = Colour;
+    update();
+}
+
+void TShape::paintEvent(QPaintEvent*) {
+    QPainter Painter(this);
+    Painter.fillRect(rect(), Brush);
+    Painter.setPen(Pen);
+    Painter.setBrush(Qt::NoBrush);
+    Painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+// ---- TGroupBox
+
+TGroupBox::TGroupBox(QWidget* Parent, const QString& Caption) : QGroupBox(Caption, Parent) {
+    setAccessibleName(Caption);
+}
+
+void TGroupBox::SetCaptionColour(const QColor& Colour) {
+    // Styles draw the caption in the window text colour or the text colour; the controls inside set their
+    // own colours.
+    QPalette Palette = palette();
+    Palette.setColor(QPalette::WindowText, Colour);
+    Palette.setColor(QPalette::Text, Colour);
+    setPalette(Palette);
+}
+
+void TGroupBox::SetColour(const QColor& Colour) {
+    QPalette Palette = palette();
+    Palette.setColor(QPalette::Window, Colour);
+    setPalette(Palette);
+    setAutoFillBackground(true);
+}
+
+// ---- TRadioButton
+
+TRadioButton::TRadioButton(QWidget* Parent, const QString& Caption) : QRadioButton(Caption, Parent) {
+    connect(this, &QRadioButton::toggled, this, [this](bool Checked) {
+        if (Checked) emit Click();
+    });
+}
+
+void TRadioButton::mouseDoubleClickEvent(QMouseEvent* Event) {
+    QRadioButton::mouseDoubleClickEvent(Event);
+    if (Event->button() == Qt::LeftButton) emit DoubleClick();
+}
+
+void UncheckRadioButtons(QWidget* Parent) {
+    // An exclusive group refuses to uncheck its checked button, so exclusivity is off meanwhile.
+    for (QRadioButton* Button : Parent->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
+        if (!Button->isChecked()) continue;
+        const bool Exclusive = Button->autoExclusive();
+        Button->setAutoExclusive(false);
+        Button->setChecked(false);
+        Button->setAutoExclusive(Exclusive);
+    }
+}
+
+// ---- TBitBtn
+
+TBitBtn::TBitBtn(QWidget* Parent, TBitBtnKind Kind, const QString& Caption) : QPushButton(Caption, Parent) {
+    setAutoDefault(false);
+    if (Kind == TBitBtnKind::OK || Kind == TBitBtnKind::Yes) SetGlyph(TGlyph::CheckMark);
+}
+
+void TBitBtn::SetGlyph(TGlyph NewPicture) {
+    Picture = NewPicture;
+    DrawGlyph();
+}
+
+void TBitBtn::SetGlyphOnRight(bool OnRight) {
+    // Styles put the icon after the text in a right-to-left layout; the caption itself stays as it is.
+    setLayoutDirection(OnRight ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
+void TBitBtn::changeEvent(QEvent* Event) {
+    QPushButton::changeEvent(Event);
+    if (Event->type() == QEvent::FontChange) DrawGlyph();
+}
+
+void TBitBtn::DrawGlyph() {
+    if (Picture == TGlyph::None) {
+        setIcon(QIcon());
+        return;
+    }
+    const int Size = std::max(8, QFontMetrics(font()).height() * 3 / 4);
+    QPixmap Image(Size, Size);
+    Image.fill(Qt::transparent);
+    QPainter Painter(&Image);
+    Painter.setRenderHint(QPainter::Antialiasing);
+    const double S = Size;
+    if (Picture == TGlyph::CheckMark) {
+        QPen Pen(Colours::Green, std::max(2.0, S / 6), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        Painter.setPen(Pen);
+        const QPointF Stroke[] = {{S * 0.15, S * 0.55}, {S * 0.4, S * 0.8}, {S * 0.85, S * 0.2}};
+        Painter.drawPolyline(Stroke, 3);
+    } else {
+        QPainterPath Arrow;
+        Arrow.moveTo(S * 0.1, S * 0.35);
+        Arrow.lineTo(S * 0.5, S * 0.35);
+        Arrow.lineTo(S * 0.5, S * 0.1);
+        Arrow.lineTo(S * 0.95, S * 0.5);
+        Arrow.lineTo(S * 0.5, S * 0.9);
+        Arrow.lineTo(S * 0.5, S * 0.65);
+        Arrow.lineTo(S * 0.1, S * 0.65);
+        Arrow.closeSubpath();
+        Painter.setPen(Qt::NoPen);
+        Painter.setBrush(Colours::Navy);
+        Painter.drawPath(Arrow);
+    }
+    Painter.end();
+    setIconSize(QSize(Size, Size));
+    setIcon(QIcon(Image));
+}
+
+// ---- TSpinEdit
+
+TSpinEdit::TSpinEdit(QWidget* Parent) : QSpinBox(Parent) {
+    // A field draws its arrows and digits in the standard colours, whatever colour its group's caption has.
+    QPalette Palette = palette();
+    const QPalette Standard = QApplication::palette(this);
+    for (const auto Role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        Palette.setColor(Role, Standard.color(Role));
+    setPalette(Palette);
+    setRange(0, 999);
+    setValue(0);
+    lineEdit()->installEventFilter(this);
+}
+
+void TSpinEdit::SetMaxLength(int Characters) {
+    lineEdit()->setMaxLength(Characters);
+}
+
+int TSpinEdit::Value() {
+    if (cleanText().isEmpty()) return minimum();
+    interpretText();
+    return value();
+}
+
+QString TSpinEdit::SelectedText() const {
+    return lineEdit()->selectedText();
+}
+
+void TSpinEdit::SetTextColour(const QColor& Colour) {
+    QPalette Palette = palette();
+    Palette.setColor(QPalette::Text, Colour);
+    const bool Hidden = Colour == Palette.color(QPalette::Base);
+    const QPalette Standard = QApplication::palette(this);
+    Palette.setColor(QPalette::HighlightedText,
+                     Hidden ? Palette.color(QPalette::Highlight) : Standard.color(QPalette::HighlightedText));
+    setPalette(Palette);
+    lineEdit()->setPalette(Palette);
+}
+
+QColor TSpinEdit::TextColour() const {
+    return lineEdit()->palette().color(QPalette::Text);
+}
+
+void TSpinEdit::focusInEvent(QFocusEvent* Event) {
+    QSpinBox::focusInEvent(Event);
+    // Whatever brings the focus here, the next digits typed replace the value.
+    selectAll();
+}
+
+bool TSpinEdit::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Watched == lineEdit() && Event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(Event)->button() == Qt::LeftButton) {
+        const bool Result = QSpinBox::eventFilter(Watched, Event);
+        emit Clicked();
+        return Result;
+    }
+    return QSpinBox::eventFilter(Watched, Event);
+}
+
+// ---- TMemo
+
+TMemo::TMemo(QWidget* Parent) : QPlainTextEdit(Parent) {
+    setReadOnly(true);
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+}
+
+void TMemo::AddLine(const QString& Line) {
+    Content.append(Line);
+    Show();
+}
+
+void TMemo::DeleteFirstLine() {
+    if (Content.isEmpty()) return;
+    Content.removeFirst();
+    Show();
+}
+
+void TMemo::Clear() {
+    Content.clear();
+    Show();
+}
+
+void TMemo::SetLines(const QStringList& NewLines) {
+    Content = NewLines;
+    Show();
+}
+
+void TMemo::SetAlignment(Qt::Alignment Alignment) {
+    QTextOption Option = document()->defaultTextOption();
+    Option.setAlignment(Alignment);
+    document()->setDefaultTextOption(Option);
+    Show();
+}
+
+void TMemo::Show() {
+    setPlainText(Content.join(u'\n'));
+}

@@ -1,0 +1,181 @@
+#pragma once
+// The controls whose behaviour the windows rely on where plain Qt widgets behave otherwise. Everything not
+// here (timers, menus, one-line edits) is used as Qt gives it.
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStringList>
+#include <QWidget>
+
+#include <vector>
+
+// A label as wide and as high as its text in its font. Its text is always plain text, never markup, so a
+// pupil's name shows exactly as typed. Transparent unless given a colour.
+class TLabel : public QLabel {
+  public:
+    explicit TLabel(QWidget* Parent, const QString& Caption = {});
+
+    void SetCaption(const QString& Caption);
+    void SetFontColour(const QColor& Colour);
+    void SetColour(const QColor& Colour);
+    QColor Colour() const;
+
+  protected:
+    void changeEvent(QEvent* Event) override;
+
+  private:
+    void AdjustToText();
+};
+
+enum class TBevelCut { None, Lowered, Raised };
+
+// A coloured panel with an outer and an inner bevel; children that fill it stay inside the bevels.
+class TPanel : public QWidget {
+  public:
+    explicit TPanel(QWidget* Parent);
+
+    void SetColour(const QColor& Colour);
+    QColor Colour() const;
+    void SetBevels(TBevelCut Outer, TBevelCut Inner, int Width = 1);
+    // Places and sizes the panel and at once the children that fill it; a hidden widget would learn of
+    // its new size only when shown.
+    void SetBounds(int Left, int Top, int Width, int Height);
+    // The area inside the bevels.
+    QRect ClientRect() const;
+    // Child covers the client area from now on.
+    void FillWith(QWidget* Child);
+
+  protected:
+    void paintEvent(QPaintEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
+
+  private:
+    TBevelCut Outer = TBevelCut::Raised, Inner = TBevelCut::None;
+    int BevelWidth = 1;
+    std::vector<QWidget*> Fillers;
+};
+
+// An etched frame; mouse clicks go through it.
+class TBevel : public QWidget {
+  public:
+    explicit TBevel(QWidget* Parent);
+
+  protected:
+    void paintEvent(QPaintEvent* Event) override;
+};
+
+// A filled rectangle with an outline.
+class TShape : public QWidget {
+  public:
+    explicit TShape(QWidget* Parent);
+
+    void SetBrushColour(const QColor& Colour);
+    QColor BrushColour() const { return Brush; }
+    void SetPenColour(const QColor& Colour);
+    QColor PenColour() const { return Pen; }
+
+  protected:
+    void paintEvent(QPaintEvent* Event) override;
+
+  private:
+    QColor Brush = Qt::white, Pen = Qt::black;
+};
+
+class TGroupBox : public QGroupBox {
+  public:
+    TGroupBox(QWidget* Parent, const QString& Caption);
+
+    void SetCaptionColour(const QColor& Colour);
+    void SetColour(const QColor& Colour);
+};
+
+// A radio button whose click event also fires when it is checked from code, and that has a double click.
+class TRadioButton : public QRadioButton {
+    Q_OBJECT
+  public:
+    TRadioButton(QWidget* Parent, const QString& Caption);
+
+  Q_SIGNALS:
+    void Click();
+    void DoubleClick();
+
+  protected:
+    void mouseDoubleClickEvent(QMouseEvent* Event) override;
+};
+
+// Unchecks every radio button of the group that Parent holds.
+void UncheckRadioButtons(QWidget* Parent);
+
+enum class TBitBtnKind {
+    Custom,
+    OK,  // check mark
+    Yes, // check mark
+};
+
+enum class TGlyph { None, CheckMark, RightArrow };
+
+// A push button with a picture beside its caption, drawn to the caption's height.
+class TBitBtn : public QPushButton {
+  public:
+    TBitBtn(QWidget* Parent, TBitBtnKind Kind, const QString& Caption);
+
+    void SetGlyph(TGlyph Picture);
+    TGlyph Glyph() const { return Picture; }
+    void SetGlyphOnRight(bool OnRight);
+
+  protected:
+    void changeEvent(QEvent* Event) override;
+
+  private:
+    void DrawGlyph();
+
+    TGlyph Picture = TGlyph::None;
+};
+
+// A number field 0..999 (by default) that selects its whole text when it takes the focus and reports a click
+// into its text.
+class TSpinEdit : public QSpinBox {
+    Q_OBJECT
+  public:
+    explicit TSpinEdit(QWidget* Parent);
+
+    void SetMaxLength(int Characters);
+    // The number the field shows; a field emptied by the pupil shows none and counts as its minimum, not as
+    // the last number it held.
+    int Value();
+    void SelectAll() { selectAll(); }
+    QString SelectedText() const;
+    // The colour of the digits; selected digits take it too when it is the field's background, so that such
+    // a value stays invisible.
+    void SetTextColour(const QColor& Colour);
+    QColor TextColour() const;
+
+  Q_SIGNALS:
+    void Clicked();
+
+  protected:
+    void focusInEvent(QFocusEvent* Event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+};
+
+// A read-only text box of whole lines.
+class TMemo : public QPlainTextEdit {
+  public:
+    explicit TMemo(QWidget* Parent);
+
+    void AddLine(const QString& Line);
+    void DeleteFirstLine();
+    void Clear();
+    void SetLines(const QStringList& NewLines);
+    const QStringList& Lines() const { return Content; }
+    void SetAlignment(Qt::Alignment Alignment);
+
+  private:
+    void Show();
+
+    QStringList Content;
+};

@@ -1,0 +1,212 @@
+#include "toolkit/Form.h"
+
+#include "toolkit/Screen.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QWindow>
+
+namespace {
+
+// The window that had the focus before the current one. During a window's activation Qt has already made
+// the new window the focus window, so the previous one is remembered here from the focus change signals,
+// which arrive after the activation.
+QPointer<QWindow> PreviousFocusWindow;
+
+void TrackFocusWindows() {
+    static bool Tracking = false;
+    if (Tracking) return;
+    Tracking = true;
+    PreviousFocusWindow = QGuiApplication::focusWindow();
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp,
+                     [](QWindow* Window) { PreviousFocusWindow = Window; });
+}
+
+Qt::WindowFlags FlagsOf(TBorderStyle Border) {
+    switch (Border) {
+    case TBorderStyle::Dialog:
+        return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    case TBorderStyle::None:
+        return Qt::Window | Qt::FramelessWindowHint;
+    case TBorderStyle::Single:
+        break;
+    }
+    return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+}
+
+} // namespace
+
+TForm::TForm(TBorderStyle Border) : QWidget(nullptr, FlagsOf(Border)), ClientArea(new QWidget(this)) {
+    InstallFontSubstitutions();
+    TrackFocusWindows();
+    setFont(MakeFont(MsSansSerif, 8));
+    QPalette Background = palette();
+    Background.setColor(QPalette::Window, Colours::ButtonShadow());
+    setPalette(Background);
+    setAutoFillBackground(true);
+    qApp->installEventFilter(this);
+}
+
+void TForm::Create() {
+    if (Created) return;
+    Created = true;
+    FormCreate();
+}
+
+int TForm::ClientWidth() const {
+    return ClientArea->width();
+}
+
+int TForm::ClientHeight() const {
+    return ClientArea->height();
+}
+
+void TForm::SetClientSize(int Width, int Height) {
+    const int MenuHeight = MainMenu != nullptr ? MainMenu->sizeHint().height() : 0;
+    setFixedSize(Width, Height + MenuHeight);
+    PlaceClientArea();
+}
+
+void TForm::SetOuterSize(int Width, int Height) {
+    const QMargins Margins = Frame();
+    SetClientSize(Width - Margins.left() - Margins.right(), Height - Margins.top() - Margins.bottom());
+}
+
+void TForm::PlaceAt(int Left, int Top) {
+    move(Left, Top);
+}
+
+void TForm::CentreOnScreen() {
+    const QMargins Margins = Frame();
+    const int OuterWidth = width() + Margins.left() + Margins.right();
+    const int OuterHeight = height() + Margins.top() + Margins.bottom();
+    PlaceAt((ScreenWidth() - OuterWidth) / 2, (ScreenHeight() - OuterHeight) / 2);
+}
+
+QMargins TForm::Frame() const {
+    if (windowFlags().testFlag(Qt::FramelessWindowHint)) return {};
+    return FrameMargins(windowFlags());
+}
+
+void TForm::SetDefaultButton(QPushButton* Button) {
+    if (DefaultButton) DefaultButton->setDefault(false);
+    DefaultButton = Button;
+    if (Button != nullptr) Button->setDefault(true);
+}
+
+void TForm::SetMainMenu(QMenuBar* Menu) {
+    // The menu bar sits above the client area, so the client keeps its size and the window grows.
+    const int Width = ClientWidth(), Height = ClientHeight();
+    MainMenu = Menu;
+    Menu->setParent(this);
+    Menu->show();
+    SetClientSize(Width, Height);
+}
+
+void TForm::PlaceClientArea() {
+    const int MenuHeight = MainMenu != nullptr ? MainMenu->sizeHint().height() : 0;
+    if (MainMenu != nullptr) MainMenu->setGeometry(0, 0, width(), MenuHeight);
+    ClientArea->setGeometry(0, MenuHeight, width(), height() - MenuHeight);
+}
+
+bool TForm::event(QEvent* Event) {
+    const bool Result = QWidget::event(Event);
+    if (Event->type() == QEvent::WindowActivate) {
+        const bool Shown = ShowPending;
+        ShowPending = false;
+        // A window that had the focus before is one of ours; none means the program itself came back from
+        // another application, which is no activation of a window. Our own pop-up menus do not count.
+        QWindow* Previous = PreviousFocusWindow;
+        const bool FromOurWindow = Previous != nullptr && Previous != windowHandle() &&
+                                   Previous->type() != Qt::Popup && Previous->type() != Qt::ToolTip;
+        if (Shown)
+            FormActivate(TActivation::Shown);
+        else if (FromOurWindow)
+            FormActivate(TActivation::Returned);
+    }
+    return Result;
+}
+
+void TForm::showEvent(QShowEvent* Event) {
+    QWidget::showEvent(Event);
+    // A spontaneous show is the window system's, e.g. a restore from the task bar.
+    if (Event->spontaneous()) return;
+    ShowPending = true;
+    // A window hidden while it had the focus may still be the focus window when it is shown again; then no
+    // activation follows, and the show is the activation.
+    if (windowHandle() != nullptr && QGuiApplication::focusWindow() == windowHandle()) {
+        QTimer::singleShot(0, this, [this] {
+            if (!ShowPending || !isVisible()) return;
+            ShowPending = false;
+            FormActivate(TActivation::Shown);
+        });
+    }
+}
+
+void TForm::hideEvent(QHideEvent* Event) {
+    if (!Event->spontaneous()) ShowPending = false;
+    QWidget::hideEvent(Event);
+}
+
+void TForm::closeEvent(QCloseEvent* Event) {
+    FormClose();
+    Event->ignore();
+    hide();
+}
+
+void TForm::resizeEvent(QResizeEvent* Event) {
+    QWidget::resizeEvent(Event);
+    PlaceClientArea();
+}
+
+bool TForm::OwnsWidget(QObject* Object) const {
+    auto* Widget = qobject_cast<QWidget*>(Object);
+    return Widget != nullptr && Widget->window() == this;
+}
+
+bool TForm::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Event->type() == QEvent::KeyPress && OwnsWidget(Watched)) {
+        // A key travels from the focused control up to its parents, and a spin box hands it on to its
+        // inner edit; only its first delivery is the one to look at.
+        QWidget* Focused = QApplication::focusWidget();
+        if (Watched == Focused || (Focused == nullptr && Watched == this))
+            return HandleKeyPress(static_cast<QWidget*>(Watched), static_cast<QKeyEvent*>(Event));
+    } else if (Event->type() == QEvent::ContextMenu && PopupMenu && OwnsWidget(Watched)) {
+        PopupMenu->popup(static_cast<QContextMenuEvent*>(Event)->globalPos());
+        return true;
+    }
+    return QWidget::eventFilter(Watched, Event);
+}
+
+bool TForm::HandleKeyPress(QWidget* Receiver, QKeyEvent* Key) {
+    if (Key->key() == Qt::Key_Tab || Key->key() == Qt::Key_Backtab) return false;
+    const bool Enter = Key->key() == Qt::Key_Return || Key->key() == Qt::Key_Enter;
+    if (KeyPreview && (Enter || !Key->text().isEmpty())) {
+        if (FormKeyPress(Enter ? QChar(u'\r') : Key->text().front())) return true;
+    }
+    if (!Enter) return false;
+
+    if (auto* Button = qobject_cast<QPushButton*>(Receiver)) {
+        if (Button->isEnabled()) Button->click();
+        return true;
+    }
+    if (DefaultButton && DefaultButton->isEnabled() && DefaultButton->isVisible()) {
+        DefaultButton->click();
+        return true;
+    }
+    focusNextChild();
+    return true;
+}
+
+// For runs under LeakSanitizer: on a real display Qt's accessibility bridge talks to the session bus, and
+// libdbus keeps a buffer of its own until the process ends.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}

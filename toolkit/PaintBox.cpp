@@ -1,0 +1,188 @@
+#include "toolkit/PaintBox.h"
+
+#include "toolkit/Screen.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPaintEvent>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+QPen PenOf(const TPen& Pen) {
+    QPen Result(Pen.Color, std::max(1, Pen.Width));
+    Result.setCapStyle(Qt::FlatCap);
+    Result.setJoinStyle(Qt::MiterJoin);
+    return Result;
+}
+
+// The outline of the box X1..X2-1, Y1..Y2-1.
+QRect OutlineOf(int X1, int Y1, int X2, int Y2) {
+    return QRect(QPoint(std::min(X1, X2), std::min(Y1, Y2)),
+                 QPoint(std::max(X1, X2) - 1, std::max(Y1, Y2) - 1));
+}
+
+// The drawn pixels of a shape, widened by the pen.
+QRect Touched(const QRect& Outline, const TPen& Pen) {
+    const int Margin = Pen.Width / 2 + 1;
+    return Outline.adjusted(-Margin, -Margin, Margin, Margin);
+}
+
+} // namespace
+
+void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
+    const QRect Outline = OutlineOf(X1, Y1, X2, Y2);
+    QPainter Painter(&Owner.Image());
+    if (Brush.Solid) Painter.fillRect(Outline, Brush.Color);
+    Painter.setPen(PenOf(Pen));
+    Painter.setBrush(Qt::NoBrush);
+    Painter.drawRect(Outline.adjusted(0, 0, -1, -1));
+    Owner.Changed(Touched(Outline, Pen));
+}
+
+void TCanvas::Ellipse(int X1, int Y1, int X2, int Y2) {
+    DrawShape({false, OutlineOf(X1, Y1, X2, Y2).size(), 0, 0, Pen.Color.rgba(), Pen.Width, Brush.Color.rgba(),
+               Brush.Solid},
+              OutlineOf(X1, Y1, X2, Y2));
+}
+
+void TCanvas::Pie(int X1, int Y1, int X2, int Y2, int X3, int Y3, int X4, int Y4) {
+    const double CentreX = (X1 + X2) / 2.0, CentreY = (Y1 + Y2) / 2.0;
+    const double HalfWidth = std::max(1, std::abs(X2 - X1)) / 2.0;
+    const double HalfHeight = std::max(1, std::abs(Y2 - Y1)) / 2.0;
+    // Angles grow counter-clockwise on the screen, where y grows downwards.
+    const auto Degrees = [&](int X, int Y) {
+        return std::atan2(-(Y - CentreY) / HalfHeight, (X - CentreX) / HalfWidth) * 180.0 / std::numbers::pi;
+    };
+    const double Start = Degrees(X3, Y3);
+    double Span = std::fmod(Degrees(X4, Y4) - Start + 720.0, 360.0);
+    if (Span == 0.0) Span = 360.0;
+    const QRect Outline = OutlineOf(X1, Y1, X2, Y2);
+    DrawShape({true, Outline.size(), static_cast<int>(std::lround(Start * 16)),
+               static_cast<int>(std::lround(Span * 16)), Pen.Color.rgba(), Pen.Width, Brush.Color.rgba(),
+               Brush.Solid},
+              Outline);
+}
+
+void TCanvas::DrawShape(const TShapeKey& Key, const QRect& Outline) {
+    // Shapes are drawn without smoothing, so a shape drawn once into a picture of its own and copied where
+    // it belongs gives the very same pixels; the pictures of an example are drawn again every two seconds.
+    auto Found = std::find_if(Sprites.begin(), Sprites.end(),
+                              [&](const TShapeSprite& Sprite) { return Sprite.Key == Key; });
+    if (Found == Sprites.end()) {
+        if (Sprites.size() >= 64) Sprites.erase(Sprites.begin());
+        const int Margin = Key.PenWidth + 1;
+        QImage Image(Key.Size + QSize(2 * Margin, 2 * Margin), QImage::Format_ARGB32_Premultiplied);
+        Image.fill(Qt::transparent);
+        QPainter Painter(&Image);
+        Painter.setPen(PenOf({QColor::fromRgba(Key.PenColour), Key.PenWidth}));
+        Painter.setBrush(Key.Solid ? QBrush(QColor::fromRgba(Key.BrushColour)) : QBrush(Qt::NoBrush));
+        const QRect Box(QPoint(Margin, Margin), Key.Size - QSize(1, 1));
+        if (Key.Pie)
+            Painter.drawPie(Box, Key.Start, Key.Span);
+        else
+            Painter.drawEllipse(Box);
+        Painter.end();
+        Sprites.push_back({Key, std::move(Image), Margin});
+        Found = Sprites.end() - 1;
+    }
+    QPainter Painter(&Owner.Image());
+    Painter.drawImage(Outline.topLeft() - QPoint(Found->Margin, Found->Margin), Found->Image);
+    Owner.Changed(Touched(Outline, Pen));
+}
+
+void TCanvas::LineTo(int X, int Y) {
+    const QPoint From = PenPos, To(X, Y);
+    PenPos = To;
+    if (From == To) return;
+    QPainter Painter(&Owner.Image());
+    Painter.setPen(PenOf(Pen));
+    Painter.drawLine(From, To);
+    Owner.Changed(Touched(QRect(From, To).normalized(), Pen));
+}
+
+void TCanvas::TextOut(int X, int Y, const QString& Text) {
+    const QRect Cell(X, Y, Metrics().horizontalAdvance(Text), Metrics().height());
+    QPainter Painter(&Owner.Image());
+    if (Brush.Solid) Painter.fillRect(Cell, Brush.Color);
+    Painter.setFont(Face());
+    Painter.setPen(Font.Color);
+    Painter.drawText(X, Y + Metrics().ascent(), Text);
+    // Glyphs may reach a little beyond their cell.
+    const int Overhang = Metrics().height() / 4 + 1;
+    Owner.Changed(Cell.adjusted(-Overhang, 0, Overhang, 0));
+}
+
+int TCanvas::TextWidth(const QString& Text) const {
+    return Metrics().horizontalAdvance(Text);
+}
+
+int TCanvas::TextHeight(const QString&) const {
+    return Metrics().height();
+}
+
+const QFont& TCanvas::Face() const {
+    if (!FaceMetrics || FaceName != Font.Name || FaceSize != Font.Size) {
+        FaceName = Font.Name;
+        FaceSize = Font.Size;
+        FaceFont = QFont(Font.Name);
+        FaceFont.setPixelSize(std::max(1, PointsToPixels(Font.Size)));
+        FaceMetrics.emplace(FaceFont);
+    }
+    return FaceFont;
+}
+
+const QFontMetrics& TCanvas::Metrics() const {
+    Face();
+    return *FaceMetrics;
+}
+
+TPaintBox::TPaintBox(QWidget* Parent) : QWidget(Parent), Surface(*this) {
+    Picture = QImage(1, 1, QImage::Format_ARGB32_Premultiplied);
+    Picture.fill(Qt::transparent);
+}
+
+void TPaintBox::SetBackground(const QColor& Colour) {
+    Background = Colour;
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    Picture = QImage();
+    FitImage();
+}
+
+void TPaintBox::Changed(const QRect& Area) {
+    update(Area);
+}
+
+void TPaintBox::paintEvent(QPaintEvent* Event) {
+    QPainter Painter(this);
+    Painter.drawImage(Event->rect(), Image(), Event->rect());
+}
+
+void TPaintBox::resizeEvent(QResizeEvent* Event) {
+    QWidget::resizeEvent(Event);
+    FitImage();
+}
+
+const QImage& TPaintBox::Image() const {
+    FitImage();
+    return Picture;
+}
+
+QImage& TPaintBox::Image() {
+    FitImage();
+    return Picture;
+}
+
+void TPaintBox::FitImage() const {
+    const QSize Size(std::max(1, width()), std::max(1, height()));
+    if (Picture.size() == Size) return;
+    QImage Resized(Size, Background ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    Resized.fill(Background ? *Background : QColor(Qt::transparent));
+    QPainter Painter(&Resized);
+    if (!Picture.isNull()) Painter.drawImage(0, 0, Picture);
+    Painter.end();
+    Picture = std::move(Resized);
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The screen, the fonts and the colours every window is built from.
+
+#include <QColor>
+#include <QFont>
+#include <QMargins>
+#include <QString>
+
+// The primary screen's full size in pixels.
+int ScreenWidth();
+int ScreenHeight();
+
+// The frame the window system puts around a top-level window with these flags, so that a window given by
+// its outer size can be laid out from its client size before it is ever shown.
+QMargins FrameMargins(Qt::WindowFlags Flags);
+
+inline const QString TimesNewRoman = QStringLiteral("Times New Roman");
+inline const QString MsSansSerif = QStringLiteral("MS Sans Serif");
+
+// "Times New Roman" reaches its metric twin through fontconfig by itself; "MS Sans Serif" has no alias
+// there. Runs once; every form calls it before it builds its controls.
+void InstallFontSubstitutions();
+
+QFont MakeFont(const QString& Name, int PointSize, bool Bold = false);
+
+// Pixels of a font size in points on the primary screen, rounded to the nearest.
+int PointsToPixels(int PointSize);
+
+namespace Colours {
+inline const QColor Black{0, 0, 0};
+inline const QColor Maroon{128, 0, 0};
+inline const QColor Green{0, 128, 0};
+inline const QColor Navy{0, 0, 128};
+inline const QColor Purple{128, 0, 128};
+inline const QColor Teal{0, 128, 128};
+inline const QColor Red{255, 0, 0};
+inline const QColor Yellow{255, 255, 0};
+inline const QColor Fuchsia{255, 0, 255};
+inline const QColor White{255, 255, 255};
+
+// The system's colours, from the application palette.
+QColor ButtonFace();
+QColor ButtonShadow();
+QColor Window(); // the background of edit fields
+} // namespace Colours
