@@ -10,6 +10,7 @@
 #include "lessons/lesson16.h"
 #include "lessons/lesson17.h"
 #include "lessons/lesson18.h"
+#include "lessons/lesson19.h"
 #include "lessons/lesson2.h"
 #include "lessons/lesson3.h"
 #include "lessons/lesson4.h"
@@ -23,7 +24,7 @@
 
 namespace {
 
-// Index 0 is unused; an entry without MakeExample is a lesson that is not available.
+// Index 0 is unused.
 const std::array<TLessonUnit, LessonCount + 1> Units{{
     /*  0 */ {nullptr, nullptr},
     /*  1 */ {Lesson1::MakeExample, nullptr},
@@ -44,7 +45,7 @@ const std::array<TLessonUnit, LessonCount + 1> Units{{
     /* 16 */ {lesson16::MakeExample, lesson16::PrepareLesson},
     /* 17 */ {lesson17::MakeExample, lesson17::PrepareLesson},
     /* 18 */ {lesson18::MakeExample, lesson18::PrepareLesson},
-    /* 19 */ {nullptr, nullptr},
+    /* 19 */ {lesson19::MakeExample, lesson19::PrepareLesson},
 }};
 
 } // namespace

@@ -8,5 +8,5 @@ struct TLessonUnit {
 
 inline constexpr int LessonCount = 19;
 
-// The unit of lesson LessonNo, or nullptr when there is no such lesson.
+// The unit of lesson LessonNo, or nullptr when there is no such lesson (LessonNo outside 1..19).
 const TLessonUnit* FindLesson(int LessonNo);

@@ -39,7 +39,7 @@ class GeneratorContract : public testing::TestWithParam<int> {};
 
 TEST_P(GeneratorContract, EveryExampleKeepsTheInvariants) {
     const int Lesson = GetParam();
-    if (FindLesson(Lesson) == nullptr) GTEST_SKIP() << "lesson " << Lesson << " is not available";
+    ASSERT_NE(FindLesson(Lesson), nullptr);
     LessonNo = Lesson;
     TRecordingView View;
     const long long Runs = SoakRuns(1500);

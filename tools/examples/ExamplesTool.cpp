@@ -117,13 +117,9 @@ std::optional<TOptions> ParseOptions(const std::vector<std::string>& Arguments, 
             return std::nullopt;
         }
     }
-    if (Options.Lesson < 1 || Options.Lesson > LessonCount) {
+    if (FindLesson(Options.Lesson) == nullptr) {
         Problem = "no lesson " + std::to_string(Options.Lesson) + ": lessons are 1 to " +
                   std::to_string(LessonCount);
-        return std::nullopt;
-    }
-    if (FindLesson(Options.Lesson) == nullptr) {
-        Problem = "lesson " + std::to_string(Options.Lesson) + " is not available yet";
         return std::nullopt;
     }
     return Options;

@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (FindLesson(Lesson) == nullptr) {
-        std::fprintf(stderr, "lesson %d is not available\n", Lesson);
+        std::fprintf(stderr, "no lesson %d: lessons are 1 to %d\n", Lesson, LessonCount);
         return 2;
     }
     int QtArgc = 1;

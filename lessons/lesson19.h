@@ -1,0 +1,53 @@
+#pragma once
+// Lesson 19: all four operations, two examples of each. Kinds 1 and 2 are sums, 3 and 4 differences, 5 and
+// 6 products, 7 and 8 quotients. Six switches drawn at lesson start share out the special cases between
+// the paired kinds, so that every run shows each case once.
+
+#include <array>
+#include <cstdint>
+
+namespace lesson19 {
+
+// The switches, drawn by PrepareLesson for the eight examples of a run.
+inline std::int32_t ReducedResultKind = 1;   // 1..4: the sum or difference whose result must reduce
+inline std::int32_t EqualNumeratorsKind = 1; // 1..4: the sum or difference with equal numerators
+inline std::int32_t BorrowKind = 3;          // 3 or 4: the difference that borrows a unit; the other does not
+inline std::int32_t CarryKind = 1;           // 1 or 2: the sum that carries into the whole part
+inline std::int32_t CancelKindOf58 = 5;      // 5 or 8: the one that cancels or comes out whole
+inline std::int32_t CancelKindOf67 = 6;      // 6 or 7: the one that cancels
+
+// Indexed 1..4 (element 0 is unused): [1] and [2] the denominators of A and B in kind 2, [3] and [4] those
+// of kind 4; 0 until the kind has run. Whichever of the two kinds comes second avoids all of them.
+inline std::array<std::int32_t, 5> UsedDenominators{};
+
+void PrepareLesson();
+void MakeExample(int ExampleKind);
+
+// The lesson's own addition and subtraction recipes. Each fills OperandA and OperandB, whole parts
+// included; the subtractions leave A >= B. Only AddSharedFactorDenominators, AddReducingSum and
+// SubSharedFactorDenominators read UsedDenominators.
+
+// Equal denominators. Carry: the fractional parts add up to at least 1, otherwise to less.
+void AddSameDenominators(bool EqualNumerators, bool Carry);
+// One denominator divides the other. Carry: the fractional parts add up to more than 1, otherwise to less.
+// Reduce: the sum reduces to a denominator below both.
+void AddMultipleDenominators(bool EqualNumerators, bool Carry, bool Reduce);
+// Denominators with a common factor, neither dividing the other, avoiding UsedDenominators[3] and [4].
+void AddSharedFactorDenominators(bool EqualNumerators, bool Carry);
+// As AddSharedFactorDenominators, and the sum written over the least common denominator still reduces;
+// never two unit fractions.
+void AddReducingSum(bool Carry);
+
+// A whole number 1..6, stored as (k, 0, 2), minus a fraction or mixed number below it.
+void SubFractionFromWhole();
+// One denominator divides the other. Borrow: A's fraction is the smaller one. Reduce: the difference over
+// the least common denominator reduces.
+void SubMultipleDenominators(bool EqualNumerators, bool Borrow, bool Reduce);
+// Equal denominators, A's fraction the larger.
+void SubSameDenominators(bool Reduce);
+// Equal denominators, A's fraction the smaller.
+void SubSameDenominatorsBorrow(bool Reduce);
+// Denominators with a common factor, neither dividing the other, avoiding UsedDenominators[1] and [2].
+void SubSharedFactorDenominators(bool EqualNumerators, bool Borrow, bool Reduce);
+
+} // namespace lesson19
