@@ -40,32 +40,23 @@ class GeneratorContract : public testing::TestWithParam<int> {};
 TEST_P(GeneratorContract, EveryExampleKeepsTheInvariants) {
     const int Lesson = GetParam();
     ASSERT_NE(FindLesson(Lesson), nullptr);
-    LessonNo = Lesson;
-    TRecordingView View;
-    const long long Runs = SoakRuns(1500);
     for (std::uint32_t Seed : {1u, 20261222u}) {
-        SeedRandom(Seed);
-        LessonRunCount = 0;
-        for (long long Run = 0; Run < Runs && !HasFatalFailure(); ++Run) {
-            RunOneLesson(View, [&](const TSampledExample& E) {
-                SCOPED_TRACE(testing::Message()
-                             << "lesson " << Lesson << " kind " << E.Kind << " run " << E.RunCount << " seed "
-                             << Seed << ": " << E.A << E.Sign << E.B);
-                ExpectOperandForm(E.A, Lesson, E.Kind, "A");
-                ExpectOperandForm(E.B, Lesson, E.Kind, "B");
-                if (E.Sign == SignMinus) {
-                    TMixedNumber Difference = SubtractMixed(E.A, E.B);
-                    NormalizeMixed(Difference, Difference);
-                    EXPECT_GT(Difference.Whole * Difference.Den + Difference.Num, 0)
-                        << "difference not positive";
-                }
-                for (std::int32_t Field : {E.Solution.Whole, E.Solution.Num, E.Solution.Den}) {
-                    EXPECT_GE(Field, 0);
-                    EXPECT_LE(Field, 999) << "answer does not fit the fields";
-                }
-            });
-            if (HasFailure()) return; // one failing example is enough to read
-        }
+        SampleExamples(Lesson, Seed, SoakRuns(1500), [&](const TSampledExample& E) {
+            SCOPED_TRACE(testing::Message()
+                         << "lesson " << Lesson << " kind " << E.Kind << " run " << E.RunCount << " seed "
+                         << Seed << ": " << E.A << E.Sign << E.B);
+            ExpectOperandForm(E.A, Lesson, E.Kind, "A");
+            ExpectOperandForm(E.B, Lesson, E.Kind, "B");
+            if (E.Sign == SignMinus) {
+                TMixedNumber Difference = SubtractMixed(E.A, E.B);
+                NormalizeMixed(Difference, Difference);
+                EXPECT_GT(Difference.Whole * Difference.Den + Difference.Num, 0) << "difference not positive";
+            }
+            for (std::int32_t Field : {E.Solution.Whole, E.Solution.Num, E.Solution.Den}) {
+                EXPECT_GE(Field, 0);
+                EXPECT_LE(Field, 999) << "answer does not fit the fields";
+            }
+        });
     }
 }
 

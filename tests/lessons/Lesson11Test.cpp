@@ -18,24 +18,9 @@
 
 namespace {
 
-using TLessonExamples = std::vector<TSampledExample>;
-
-// Starts lesson 11 Runs times from LessonRunCount 1 for each seed and hands each lesson's eight examples to
-// Check while the lesson's state is still that lesson's.
+// Lessons of lesson 11 from two seeds, each lesson's eight examples handed to Check together.
 void SampleLessons(const std::function<void(const TLessonExamples&)>& Check) {
-    LessonNo = 11;
-    TRecordingView View;
-    TLessonExamples Examples;
-    const long long Runs = SoakRuns(2000);
-    for (std::uint32_t Seed : {11u, 20260111u}) {
-        SeedRandom(Seed);
-        LessonRunCount = 0;
-        for (long long Run = 0; Run < Runs && !testing::Test::HasFailure(); ++Run) {
-            Examples.clear();
-            RunOneLesson(View, [&](const TSampledExample& E) { Examples.push_back(E); });
-            Check(Examples);
-        }
-    }
+    for (std::uint32_t Seed : {11u, 20260111u}) SampleLessons(11, Seed, SoakRuns(2000), Check);
 }
 
 #define TRACE_EXAMPLE(E)                                                                                     \

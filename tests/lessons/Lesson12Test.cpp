@@ -10,14 +10,7 @@ namespace {
 
 // Runs lessons of LessonNo from two seeds, the number of starts raised by ZORBALIT_SOAK_RUNS.
 void SampleLessons(int Lesson, const std::function<void(const TSampledExample&)>& Check) {
-    LessonNo = Lesson;
-    TRecordingView View;
-    const long long Runs = SoakRuns(2000);
-    for (std::uint32_t Seed : {12u, 4096u}) {
-        SeedRandom(Seed);
-        LessonRunCount = 0;
-        for (long long Run = 0; Run < Runs && !testing::Test::HasFailure(); ++Run) RunOneLesson(View, Check);
-    }
+    for (std::uint32_t Seed : {12u, 4096u}) SampleExamples(Lesson, Seed, SoakRuns(2000), Check);
 }
 
 #define TRACE_EXAMPLE(E)                                                                                     \

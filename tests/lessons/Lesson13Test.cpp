@@ -13,14 +13,7 @@
 namespace {
 
 void SampleLessons(const std::function<void(const TSampledExample&)>& Check) {
-    LessonNo = 13;
-    TRecordingView View;
-    const long long Runs = SoakRuns(2000);
-    for (std::uint32_t Seed : {13u, 31337u}) {
-        SeedRandom(Seed);
-        LessonRunCount = 0;
-        for (long long Run = 0; Run < Runs && !testing::Test::HasFailure(); ++Run) RunOneLesson(View, Check);
-    }
+    for (std::uint32_t Seed : {13u, 31337u}) SampleExamples(13, Seed, SoakRuns(2000), Check);
 }
 
 #define TRACE_EXAMPLE(E)                                                                                     \

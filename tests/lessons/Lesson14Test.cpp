@@ -14,14 +14,7 @@
 namespace {
 
 void SampleLessons(const std::function<void(const TSampledExample&)>& Check) {
-    LessonNo = 14;
-    TRecordingView View;
-    const long long Runs = SoakRuns(2000);
-    for (std::uint32_t Seed : {14u, 65537u}) {
-        SeedRandom(Seed);
-        LessonRunCount = 0;
-        for (long long Run = 0; Run < Runs && !testing::Test::HasFailure(); ++Run) RunOneLesson(View, Check);
-    }
+    for (std::uint32_t Seed : {14u, 65537u}) SampleExamples(14, Seed, SoakRuns(2000), Check);
 }
 
 #define TRACE_EXAMPLE(E)                                                                                     \

@@ -22,14 +22,7 @@ using namespace QuotientShapes;
 
 // Lessons of lesson 18 from two seeds; ZORBALIT_SOAK_RUNS raises the number of lesson starts per seed.
 void SampleLessons(const std::function<void(const TSampledExample&)>& Check) {
-    LessonNo = 18;
-    TRecordingView View;
-    const long long Runs = SoakRuns(3000);
-    for (std::uint32_t Seed : {18u, 4000037u}) {
-        SeedRandom(Seed);
-        LessonRunCount = 0;
-        for (long long Run = 0; Run < Runs && !testing::Test::HasFailure(); ++Run) RunOneLesson(View, Check);
-    }
+    for (std::uint32_t Seed : {18u, 4000037u}) SampleExamples(18, Seed, SoakRuns(3000), Check);
 }
 
 #define TRACE_EXAMPLE(E)                                                                                     \

@@ -18,24 +18,6 @@
 
 namespace {
 
-using TLessonExamples = std::vector<TSampledExample>;
-
-// Starts Runs lessons of Lesson one after another, LessonRunCount counting from 1, and hands each lesson's
-// eight examples, in the order they were made, to Check while the lesson's state is still that lesson's.
-void SampleLessons(int Lesson, std::uint32_t Seed, long long Runs,
-                   const std::function<void(const TLessonExamples&)>& Check) {
-    LessonNo = Lesson;
-    SeedRandom(Seed);
-    LessonRunCount = 0;
-    TRecordingView View;
-    TLessonExamples Examples;
-    for (long long Run = 0; Run < Runs && !testing::Test::HasFailure(); ++Run) {
-        Examples.clear();
-        RunOneLesson(View, [&](const TSampledExample& E) { Examples.push_back(E); });
-        Check(Examples);
-    }
-}
-
 bool Borrows(const TSampledExample& E) {
     return E.A.Num * E.B.Den < E.B.Num * E.A.Den;
 }
