@@ -14,6 +14,11 @@ namespace DivisionRecipes {
 // inequality; None tests neither.
 enum class TQuotientDirection { None, BelowOne, Greater };
 
+// Below one when Condition holds, above one otherwise.
+inline TQuotientDirection BelowOneWhen(bool Condition) {
+    return Condition ? TQuotientDirection::BelowOne : TQuotientDirection::Greater;
+}
+
 // What the two whole numbers of DivWholes must have in common.
 enum class TWholesRule { None, Common, Coprime };
 

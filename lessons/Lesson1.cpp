@@ -70,16 +70,7 @@ void WholeNumberPlusFraction() {
 void ReducibleSum() {
     A.Whole = Random(5);
     for (;;) {
-        A.Den = Random(10) + 2;
-        A.Num = Random(A.Den - 1) + 1;
-        Norm(A);
-        // p/q is the fraction the sum will reduce to.
-        const std::int32_t p = A.Num, q = A.Den;
-        std::int32_t m = 0;
-        do {
-            m = Random(6) + 2;
-        } while (m * q > 22);
-        const std::int32_t D = m * q, S = m * p;
+        const auto [D, S] = DrawReducedFraction();
         A.Den = D;
         A.Num = Random(S - 1) + 1;
         B.Den = D;

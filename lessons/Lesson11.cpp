@@ -16,10 +16,6 @@ namespace {
 TMixedNumber& A = OperandA;
 TMixedNumber& B = OperandB;
 
-bool OddRun() {
-    return LessonRunCount % 2 != 0;
-}
-
 // The variant of a kind also turns on LessonRunCount mod 4 and mod 3.
 std::int32_t RunMod4() {
     return LessonRunCount % 4;

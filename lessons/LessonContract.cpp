@@ -1,5 +1,18 @@
 #include "lessons/LessonContract.h"
 
+TReducedFraction DrawReducedFraction() {
+    TMixedNumber& A = OperandA;
+    A.Den = Random(10) + 2;
+    A.Num = Random(A.Den - 1) + 1;
+    Norm(A);
+    const std::int32_t p = A.Num, q = A.Den;
+    std::int32_t m = 0;
+    do {
+        m = Random(6) + 2;
+    } while (m * q > 22);
+    return {m * q, m * p};
+}
+
 void BuildExampleOrder() {
     for (int position = 1; position <= 8; ++position) {
         for (;;) {

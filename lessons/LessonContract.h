@@ -41,3 +41,18 @@ inline bool CoinHeads() {
 inline void SwapOnHeads() {
     if (CoinHeads()) SwapOperands();
 }
+
+// An odd run is a lesson start at which LessonRunCount is odd; the first lesson of a program run is odd.
+inline bool OddRun() {
+    return LessonRunCount % 2 != 0;
+}
+inline bool EvenRun() {
+    return !OddRun();
+}
+
+// The fraction p/q that a sum or difference is to reduce to, and the factor m it reduces by: draws p/q
+// into OperandA (denominator 2..11, normalised), then m := 2..7 until m * q <= 22.
+struct TReducedFraction {
+    std::int32_t D, S; // m * q, the common denominator, and m * p, the numerator over it
+};
+TReducedFraction DrawReducedFraction();

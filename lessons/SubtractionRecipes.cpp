@@ -30,23 +30,6 @@ void Pair(bool Borrow, TExtraTest ExtraTest) {
     }
 }
 
-struct TReducedFraction {
-    std::int32_t D, S; // the common denominator m * q and the difference's numerator m * p over it
-};
-
-// Draws p / q into A and the factor m by which the difference will reduce.
-TReducedFraction DrawReducedFraction() {
-    A.Den = Random(10) + 2;
-    A.Num = Random(A.Den - 1) + 1;
-    Norm(A);
-    const std::int32_t p = A.Num, q = A.Den;
-    std::int32_t m = 0;
-    do {
-        m = Random(6) + 2;
-    } while (m * q > 22);
-    return {m * q, m * p};
-}
-
 } // namespace
 
 void DrawFraction(TMixedNumber& X, std::int32_t DenChoices, std::int32_t LowestDen) {

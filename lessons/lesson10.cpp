@@ -15,10 +15,6 @@ namespace {
 TMixedNumber& A = OperandA;
 TMixedNumber& B = OperandB;
 
-bool OddRun() {
-    return LessonRunCount % 2 == 1;
-}
-
 // B over Den, with A's numerator for the kind named by EqualNumeratorKind and a random one for the others,
 // which may still come out equal by chance. False rejects the attempt.
 bool DrawNumeratorOfB(int Kind, std::int32_t Den) {

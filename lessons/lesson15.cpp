@@ -7,25 +7,12 @@ namespace lesson15 {
 
 using namespace DivisionRecipes;
 
-namespace {
-
-bool RunIsEven() {
-    return LessonRunCount % 2 == 0;
-}
-
-// Below one when Condition holds, above one otherwise.
-TQuotientDirection BelowOneWhen(bool Condition) {
-    return Condition ? TQuotientDirection::BelowOne : TQuotientDirection::Greater;
-}
-
-} // namespace
-
 void PrepareLesson() {
     DenominatorKind = Random(2) + 5;
 }
 
 void EqualPartsQuotient(std::int32_t LessonDenominatorKind) {
-    const TQuotientDirection Direction = BelowOneWhen(!RunIsEven());
+    const TQuotientDirection Direction = BelowOneWhen(!EvenRun());
     if (LessonDenominatorKind == 5)
         DivSameDenominators(Direction);
     else
@@ -33,7 +20,7 @@ void EqualPartsQuotient(std::int32_t LessonDenominatorKind) {
 }
 
 void OneCancellationQuotient(std::int32_t LessonDenominatorKind) {
-    const TQuotientDirection Direction = BelowOneWhen(RunIsEven());
+    const TQuotientDirection Direction = BelowOneWhen(EvenRun());
     if (LessonDenominatorKind == 6)
         DivDenominatorsShareFactor(Direction);
     else
@@ -44,16 +31,16 @@ void MakeExample(int ExampleKind) {
     SignText = SignDivide;
     switch (ExampleKind) {
     case 1:
-        DivWholes(RunIsEven(), {}, TWholesRule::None);
+        DivWholes(EvenRun(), {}, TWholesRule::None);
         break;
     case 2:
-        DivNoCancel(BelowOneWhen(RunIsEven()));
+        DivNoCancel(BelowOneWhen(EvenRun()));
         break;
     case 3:
-        DivDenominatorIsNumerator(BelowOneWhen(RunIsEven()));
+        DivDenominatorIsNumerator(BelowOneWhen(EvenRun()));
         break;
     case 4:
-        DivNumeratorIsDenominator(BelowOneWhen(!RunIsEven()));
+        DivNumeratorIsDenominator(BelowOneWhen(!EvenRun()));
         break;
     case 5:
         EqualPartsQuotient(DenominatorKind);

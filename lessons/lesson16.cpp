@@ -8,18 +8,6 @@ namespace lesson16 {
 
 using namespace DivisionRecipes;
 
-namespace {
-
-bool RunIsEven() {
-    return LessonRunCount % 2 == 0;
-}
-
-TQuotientDirection BelowOneWhen(bool Condition) {
-    return Condition ? TQuotientDirection::BelowOne : TQuotientDirection::Greater;
-}
-
-} // namespace
-
 void PrepareLesson() {
     DenominatorKind = Random(2) + 5;
     UsedWholes = {};
@@ -29,17 +17,17 @@ void MakeExample(int ExampleKind) {
     SignText = SignDivide;
     switch (ExampleKind) {
     case 1:
-        DivWholes(RunIsEven(), {{UsedWholes[3], UsedWholes[4]}}, TWholesRule::None);
+        DivWholes(EvenRun(), {{UsedWholes[3], UsedWholes[4]}}, TWholesRule::None);
         UsedWholes[1] = OperandA.Whole;
         UsedWholes[2] = OperandB.Whole;
         break;
     case 2:
-        DivFractionByWhole(RunIsEven(), {{UsedWholes[1], UsedWholes[2], UsedWholes[4]}});
+        DivFractionByWhole(EvenRun(), {{UsedWholes[1], UsedWholes[2], UsedWholes[4]}});
         UsedWholes[3] = OperandB.Whole;
         break;
     case 3: {
         const TAvoidedWholes Avoided{{UsedWholes[1], UsedWholes[2], UsedWholes[3]}};
-        if (RunIsEven())
+        if (EvenRun())
             DivWholeByFraction(Avoided);
         else
             DivWholeByFractionToWhole(Avoided);
@@ -47,7 +35,7 @@ void MakeExample(int ExampleKind) {
         break;
     }
     case 4: {
-        const TQuotientDirection Direction = BelowOneWhen(!RunIsEven());
+        const TQuotientDirection Direction = BelowOneWhen(!EvenRun());
         switch (LessonRunCount % 3) {
         case 1:
             DivNoCancel(Direction);
@@ -68,7 +56,7 @@ void MakeExample(int ExampleKind) {
         lesson15::OneCancellationQuotient(DenominatorKind);
         break;
     case 7:
-        DivTwoCancels(BelowOneWhen(RunIsEven()));
+        DivTwoCancels(BelowOneWhen(EvenRun()));
         break;
     default:
         DivTwoCancelsToWhole();

@@ -9,17 +9,13 @@ using namespace DivisionRecipes;
 
 namespace {
 
-bool RunIsEven() {
-    return LessonRunCount % 2 == 0;
-}
-
 // Kinds 1 and 3 admit so few whole numbers that the kinds made before them in the run can have used up
 // all of them, and the rejection loop would then never end. So each first counts, over every example its
 // shape admits, the fewest repetitions of the run's earlier whole numbers; that is 0 unless they are all
 // used up, and the example may then repeat that many and no more.
 
 void WholesKind() {
-    const bool DividendGreater = RunIsEven();
+    const bool DividendGreater = EvenRun();
     const TWholesRule Rule = CommonFactorKind == 1 ? TWholesRule::Common : TWholesRule::Coprime;
     TAvoidedWholes Avoided{{UsedWholes[3], UsedWholes[4]}};
     Avoided.Tolerated = DivWholesLeastClashes(DividendGreater, Avoided, Rule);
@@ -29,7 +25,7 @@ void WholesKind() {
 }
 
 void MixedByWholeKind() {
-    const TDividendForm Form = RunIsEven() ? TDividendForm::MixedNumber : TDividendForm::ProperFraction;
+    const TDividendForm Form = EvenRun() ? TDividendForm::MixedNumber : TDividendForm::ProperFraction;
     const TWholePartOrder Order =
         LessonRunCount % 4 == 0 ? TWholePartOrder::Larger : TWholePartOrder::Smaller;
     DivMixedByWhole(Form, Order, CommonFactorKind == 2, {{UsedWholes[1], UsedWholes[2], UsedWholes[4]}});
@@ -79,16 +75,16 @@ void MakeExample(int ExampleKind) {
         WholeByFractionKind();
         break;
     case 4:
-        if (RunIsEven())
+        if (EvenRun())
             DivFractionsToWhole();
         else
             DivFractionsByQuotient(LessonRunCount % 4 == 1);
         break;
     case 5:
-        DivFractionByMixed(!RunIsEven());
+        DivFractionByMixed(!EvenRun());
         break;
     case 6:
-        if (RunIsEven())
+        if (EvenRun())
             DivMixedByFraction();
         else
             DivMixedByFractionToWhole();
@@ -96,7 +92,7 @@ void MakeExample(int ExampleKind) {
     case 7: {
         const TQuotientWholePartRule Rule =
             LessonRunCount % 4 >= 2 ? TQuotientWholePartRule::AtLeastTwo : TQuotientWholePartRule::BelowOne;
-        DivMixedPair(!RunIsEven(), Rule, RunIsEven());
+        DivMixedPair(!EvenRun(), Rule, EvenRun());
         break;
     }
     default:

@@ -8,10 +8,6 @@ namespace lesson18 {
 
 namespace {
 
-bool RunIsEven() {
-    return LessonRunCount % 2 == 0;
-}
-
 // The caller tests of kind 1, asked by the recipe at its accept points; B is the whole number there.
 
 bool WholeIsDivisionWhole() {
@@ -46,7 +42,7 @@ void FractionTimesWholeKind() {
 
 void MixedTimesFractionKind() {
     using namespace MultiplicationRecipes;
-    if (RunIsEven())
+    if (EvenRun())
         MulMixedByFractionToWhole();
     else if (MulVariant == 1)
         MulMixedByFractionPartial();
@@ -106,7 +102,7 @@ void MixedPairKind() {
     const std::int32_t m4 = LessonRunCount % 4;
     const TQuotientWholePartRule Rule =
         m4 == 1 || m4 == 2 ? TQuotientWholePartRule::AtLeastTwo : TQuotientWholePartRule::BelowOne;
-    DivMixedPair(!RunIsEven(), Rule, RunIsEven());
+    DivMixedPair(!EvenRun(), Rule, EvenRun());
 }
 
 } // namespace

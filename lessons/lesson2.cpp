@@ -63,18 +63,11 @@ void DifferentNumerators(bool Carry) {
 void ReducibleSumWithCarry() {
     A.Whole = Random(4) + 1;
     for (;;) {
-        A.Den = Random(10) + 2;
-        A.Num = Random(A.Den - 1) + 1;
-        Norm(A);
-        const std::int32_t p = A.Num, q = A.Den;
-        std::int32_t m = 0;
-        do {
-            m = Random(6) + 2;
-        } while (m * q > 22);
-        const std::int32_t D = m * q, T = m * p + D;
+        const auto [D, S] = DrawReducedFraction();
+        const std::int32_t T = S + D;
         A.Den = D;
         B = {0, 0, D};
-        // Ends: D - m * p >= 2, so A.Num = D - 1 always leaves B.Num below D.
+        // Ends: D - S >= 2, so A.Num = D - 1 always leaves B.Num below D.
         do {
             A.Num = Random(D - 2) + 2;
             B.Num = T - A.Num;

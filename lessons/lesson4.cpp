@@ -14,10 +14,6 @@ namespace {
 TMixedNumber& A = OperandA;
 TMixedNumber& B = OperandB;
 
-bool OddRun() {
-    return LessonRunCount % 2 != 0;
-}
-
 // The variant of an odd run, or of an even run.
 template <typename T> T ByRun(T Odd, T Even) {
     return OddRun() ? Odd : Even;
