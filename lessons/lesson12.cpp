@@ -9,7 +9,6 @@ using namespace MultiplicationRecipes;
 
 void MakeExample(int ExampleKind) {
     SignText = SignTimes;
-    const bool OddRun = LessonRunCount % 2 == 1;
     switch (ExampleKind) {
     case 1:
         MulNoCancel();
@@ -27,7 +26,7 @@ void MakeExample(int ExampleKind) {
         // Kinds 5 and 6 swap on opposite parities, so each run shows the cancelling denominator first in
         // exactly one of them.
         MulNumeratorIsDenominator();
-        if (OddRun) SwapOperands();
+        if (OddRun()) SwapOperands();
         break;
     case 6:
         switch (LessonRunCount % 3) {
@@ -41,7 +40,7 @@ void MakeExample(int ExampleKind) {
             MulDenominatorMultiple();
             break;
         }
-        if (!OddRun) SwapOperands();
+        if (!OddRun()) SwapOperands();
         break;
     case 7:
         MulTwoCancelsDivisible();
