@@ -30,8 +30,8 @@ std::int32_t Random(std::int32_t n) {
 double RandomReal() {
     ++Draws;
     // 53 random bits, the full precision of a double.
-    const std::uint32_t high = Engine() >> 5;
-    const std::uint32_t low = Engine() >> 6;
+    const auto high = static_cast<std::uint32_t>(Engine() >> 5);
+    const auto low = static_cast<std::uint32_t>(Engine() >> 6);
     return (high * 67108864.0 + low) * (1.0 / 9007199254740992.0);
 }
 

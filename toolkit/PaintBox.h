@@ -38,7 +38,7 @@ class TCanvas {
     TBrush Brush;
     TCanvasFont Font;
 
-    explicit TCanvas(TPaintBox& Owner) : Owner(Owner) {}
+    explicit TCanvas(TPaintBox& Box) : Owner(Box) {}
 
     // Filled with the brush, outlined with the pen.
     void Rectangle(int X1, int Y1, int X2, int Y2);

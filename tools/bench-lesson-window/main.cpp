@@ -67,7 +67,7 @@ double ProcessorSeconds() {
     rusage Usage{};
     getrusage(RUSAGE_SELF, &Usage);
     const auto Seconds = [](const timeval& Time) {
-        return static_cast<double>(Time.tv_sec) + Time.tv_usec / 1e6;
+        return static_cast<double>(Time.tv_sec) + static_cast<double>(Time.tv_usec) / 1e6;
     };
     return Seconds(Usage.ru_utime) + Seconds(Usage.ru_stime);
 }
