@@ -15,6 +15,29 @@ void ChoosePictureColours() {
              (PictureOutlineIndex >= 4 && PictureOutlineIndex <= 7));
 }
 
+void MakeExample(TLessonView& View) {
+    ExampleNo += 1;
+    ExampleKind = ExampleOrder[static_cast<std::size_t>(ExampleNo)];
+    const std::uint64_t DrawsBefore = RandomDrawCount();
+    FindLesson(LessonNo)->MakeExample(ExampleKind);
+    ExampleDraws = RandomDrawCount() - DrawsBefore;
+    ExampleFontSize = BaseFontSize * 2;
+    View.SetAnswerFieldsToZero();
+    View.FocusControl(TLessonControl::WholePartField);
+    ChoosePictureColours();
+    View.DrawOperandPictures();
+    View.ClearExampleArea();
+    Solution = ComputeSolution();
+    AnswerShown = false;
+    View.DrawExample();
+    View.EnableCommands(true, false);
+    View.ShowMessage(TLessonColour::ButtonFace, PromptText, TLessonColour::Navy, ExampleFontSize / 2);
+    ExampleHadError = false;
+    ExampleHadShortcoming = false;
+    LessonStep = TLessonStep::Awaiting;
+    View.StartPeriodicRedraw();
+}
+
 void ShowVerdict(TLessonView& View, TLessonColour PanelColour, const std::string& Text) {
     View.ShowMessage(PanelColour, Text, TLessonColour::White, ExampleFontSize * 3 / 4);
 }
@@ -44,6 +67,7 @@ bool StartLesson(TLessonView& View) {
     ErrorCount = 0;
     WholePartMisses = 0;
     ReductionMisses = 0;
+    LessonStep = TLessonStep::Starting;
     LessonRunCount += 1;
     View.SetCaption(LessonTitleOf(LessonNo));
     if (Unit->PrepareLesson != nullptr) Unit->PrepareLesson();
@@ -59,27 +83,14 @@ bool StartLesson(TLessonView& View) {
     return true;
 }
 
-void MakeNextExample(TLessonView& View) {
-    ExampleNo += 1;
-    ExampleKind = ExampleOrder[static_cast<std::size_t>(ExampleNo)];
-    FindLesson(LessonNo)->MakeExample(ExampleKind);
-    ExampleFontSize = BaseFontSize * 2;
-    View.SetAnswerFieldsToZero();
-    View.FocusControl(TLessonControl::WholePartField);
-    ChoosePictureColours();
-    View.DrawOperandPictures();
-    View.ClearExampleArea();
-    Solution = ComputeSolution();
-    AnswerShown = false;
-    View.DrawExample();
-    View.EnableCommands(true, false);
-    View.ShowMessage(TLessonColour::ButtonFace, PromptText, TLessonColour::Navy, ExampleFontSize / 2);
-    ExampleHadError = false;
-    ExampleHadShortcoming = false;
-    View.StartPeriodicRedraw();
+bool MakeNextExample(TLessonView& View) {
+    if (LessonStep != TLessonStep::Starting) return false;
+    MakeExample(View);
+    return true;
 }
 
-void JudgeAnswer(TLessonView& View) {
+bool JudgeAnswer(TLessonView& View) {
+    if (LessonStep != TLessonStep::Awaiting) return false;
     View.StopPromptScroller();
     RawAnswer = View.ReadAnswerFields();
     // A whole-number answer is entered with numerator 0; the denominator field is then ignored.
@@ -92,7 +103,8 @@ void JudgeAnswer(TLessonView& View) {
         View.FocusControl(TLessonControl::NextButton);
         AnswerShown = true;
         ShownAnswer = RawAnswer;
-        return;
+        LessonStep = TLessonStep::Solved;
+        return true;
     }
 
     NormalizedAnswer = RawAnswer;
@@ -102,7 +114,7 @@ void JudgeAnswer(TLessonView& View) {
         ErrorCount += 1;
         ExampleHadError = true;
         View.FocusControl(TLessonControl::WholePartField);
-        return;
+        return true;
     }
 
     // The value is right but the form is not. An answer that lacks both the whole part and the reduction
@@ -120,19 +132,23 @@ void JudgeAnswer(TLessonView& View) {
         View.FocusControl(TLessonControl::WholePartField);
     }
     View.DrawAnswer(RawAnswer);
+    return true;
 }
 
-void NextExampleOrFinish(TLessonView& View) {
+bool NextExampleOrFinish(TLessonView& View) {
+    if (LessonStep != TLessonStep::Solved) return false;
     if (ExampleNo >= 8) {
+        LessonStep = TLessonStep::Over;
         View.FinishLesson();
         View.StopPeriodicRedraw();
-        return;
+        return true;
     }
     const TLessonColour Outcome = ExampleHadError         ? TLessonColour::Red
                                   : ExampleHadShortcoming ? TLessonColour::Fuchsia
                                                           : TLessonColour::Green;
     View.SetProgressMark(ExampleNo, Outcome);
     View.SetProgressMark(ExampleNo + 1, TLessonColour::Yellow);
-    MakeNextExample(View);
+    MakeExample(View);
     View.StartPromptScroller(false);
+    return true;
 }

@@ -313,7 +313,7 @@ TEST(Lesson5Test, EqualDenominatorKindsAvoidAnEarlierDenominator) {
         for (int Example = 1; Example <= 8; ++Example) {
             const std::int32_t Avoided = lesson5::AvoidDen;
             ASSERT_EQ(Avoided, Expected);
-            MakeNextExample(View);
+            AdvanceToNextExample(View);
             const bool SameDenKind = ExampleKind == 2 || ExampleKind == 3;
             if (!SameDenKind && ExampleKind != 7) continue;
             SCOPED_TRACE(testing::Message()

@@ -212,7 +212,7 @@ struct TWholesCheck {
         std::vector<std::int32_t> Earlier;
         std::vector<int> KindOrder;
         for (int Example = 1; Example <= 8; ++Example) {
-            MakeNextExample(View);
+            AdvanceToNextExample(View);
             const TSampledExample E{ExampleKind, OperandA, OperandB, Solution, SignText, LessonRunCount};
             const std::vector<std::int32_t> Shown = WholesShown(E);
             if (Shown.empty()) continue;

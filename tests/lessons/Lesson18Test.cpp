@@ -191,7 +191,7 @@ TEST(Lesson18, KindsOneAndFiveShowDifferentWholeNumbersWhicheverComesFirst) {
             std::map<int, std::int32_t> Whole;
             bool KindOneFirst = false;
             for (int Example = 1; Example <= 8; ++Example) {
-                MakeNextExample(View);
+                AdvanceToNextExample(View);
                 if (ExampleKind != 1 && ExampleKind != 5) continue;
                 if (Whole.empty()) KindOneFirst = ExampleKind == 1;
                 Whole[ExampleKind] = OperandA.Num == 0 ? OperandA.Whole : OperandB.Whole;

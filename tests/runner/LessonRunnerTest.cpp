@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <set>
+#include <tuple>
 
 namespace {
 
@@ -204,6 +205,55 @@ TEST(LessonRun, NewStartDrawsFreshOrderAndZeroesCounters) {
     auto Sorted = ExampleOrder;
     std::sort(Sorted.begin() + 1, Sorted.end());
     EXPECT_EQ(Sorted, (std::array<std::uint8_t, 9>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
+// Whatever the window lets through (a late click, a timer that outlived a new start), a step that the
+// lesson's state does not allow changes nothing.
+TEST(LessonRun, StepsTheStateDoesNotAllowAreRefused) {
+    TRecordingView View;
+    SeedRandom(19);
+    LessonNo = 1;
+    const auto Snapshot = [] {
+        return std::make_tuple(ExampleNo, ErrorCount, WholePartMisses, ReductionMisses, LessonStep, Solution);
+    };
+    const auto Refused = [&](const char* What, bool (*Step)(TLessonView&)) {
+        const auto Before = Snapshot();
+        const TRecordingView ViewBefore = View;
+        EXPECT_FALSE(Step(View)) << What;
+        EXPECT_EQ(Snapshot(), Before) << What;
+        EXPECT_EQ(View.Message, ViewBefore.Message) << What;
+        EXPECT_EQ(View.Marks, ViewBefore.Marks) << What;
+        EXPECT_EQ(View.Finished, ViewBefore.Finished) << What;
+    };
+
+    ASSERT_TRUE(StartLesson(View));
+    Refused("judge before the first example", JudgeAnswer);
+    Refused("next before the first example", NextExampleOrFinish);
+    ASSERT_TRUE(MakeNextExample(View));
+    Refused("a second first example", MakeNextExample);
+    Refused("next before any answer", NextExampleOrFinish);
+    View.Type({Solution.Whole + 1, 0, 1});
+    ASSERT_TRUE(JudgeAnswer(View));
+    Refused("next after a wrong answer", NextExampleOrFinish);
+    View.Type(Solution);
+    ASSERT_TRUE(JudgeAnswer(View));
+    Refused("judge after the right answer", JudgeAnswer);
+    Refused("the start timer firing again", MakeNextExample);
+    for (int Example = 2; Example <= 8; ++Example) {
+        ASSERT_TRUE(NextExampleOrFinish(View));
+        View.Type(Solution);
+        ASSERT_TRUE(JudgeAnswer(View));
+    }
+    ASSERT_TRUE(NextExampleOrFinish(View));
+    ASSERT_TRUE(View.Finished);
+    View.Finished = false;
+    Refused("next after the lesson ended", NextExampleOrFinish);
+    Refused("judge after the lesson ended", JudgeAnswer);
+
+    // A new start arms a fresh first example again.
+    ASSERT_TRUE(StartLesson(View));
+    EXPECT_TRUE(MakeNextExample(View));
+    EXPECT_EQ(ExampleNo, 1);
 }
 
 TEST(LessonRun, UnavailableLessonDoesNotStart) {

@@ -29,7 +29,7 @@ inline long long SoakRuns(long long Default) {
 inline void RunOneLesson(TRecordingView& View, const std::function<void(const TSampledExample&)>& Check) {
     StartLesson(View);
     for (int Example = 1; Example <= 8; ++Example) {
-        MakeNextExample(View);
+        AdvanceToNextExample(View);
         Check(TSampledExample{ExampleKind, OperandA, OperandB, Solution, SignText, LessonRunCount});
     }
 }

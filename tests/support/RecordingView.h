@@ -1,6 +1,7 @@
 #pragma once
 // A lesson window without a screen that remembers what the runner asked of it.
 
+#include "runner/LessonRunner.h"
 #include "runner/LessonView.h"
 
 #include <array>
@@ -56,3 +57,15 @@ struct TRecordingView : TLessonView {
     void StopPeriodicRedraw() override { RedrawRunning = false; }
     void FinishLesson() override { Finished = true; }
 };
+
+// Makes the lesson's next example the way a pupil gets there: the first one as the start timer makes it,
+// every later one by the right answer and Next.
+inline void AdvanceToNextExample(TRecordingView& View) {
+    if (LessonStep == TLessonStep::Starting) {
+        MakeNextExample(View);
+        return;
+    }
+    View.Type(Solution);
+    JudgeAnswer(View);
+    NextExampleOrFinish(View);
+}

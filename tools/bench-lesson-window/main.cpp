@@ -74,8 +74,19 @@ double ProcessorSeconds() {
 
 // A new example with a mixed number on both sides, so that the answer drawn is the widest there is.
 void NewExample() {
-    if (ExampleNo >= 8) StartLesson(*LessonForm);
-    MakeNextExample(*LessonForm);
+    // Through the runner's own steps: a right answer and Next, or a fresh lesson after the eighth example.
+    if (LessonStep == TLessonStep::Awaiting) {
+        LessonForm->SpinEditIntPart->setValue(Solution.Whole);
+        LessonForm->SpinEditNum->setValue(Solution.Num);
+        LessonForm->SpinEditDen->setValue(Solution.Den);
+        JudgeAnswer(*LessonForm);
+    }
+    if (LessonStep == TLessonStep::Solved && ExampleNo < 8)
+        NextExampleOrFinish(*LessonForm);
+    else {
+        StartLesson(*LessonForm);
+        MakeNextExample(*LessonForm);
+    }
     OperandA = {12, 11, 12};
     OperandB = {9, 9, 10};
     SignText = SignPlus;

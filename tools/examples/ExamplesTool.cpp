@@ -27,28 +27,10 @@ struct TOptions {
     std::int32_t FirstRunCount = 0;
 };
 
-// A lesson window without a screen. MakeNextExample asks for the answer fields right after the generator
-// returns, which is where the generator's draws and time are read off.
+// A lesson window without a screen. It answers every example right, so that the tool moves through a
+// lesson by the runner's own steps.
 struct TProbeView final : TLessonView {
-    std::uint64_t DrawsAtStart = 0;
-    Clock::time_point TimeAtStart;
-    std::uint64_t Draws = 0;
-    double Micros = 0;
-    TMixedNumber A, B;
-    std::string Sign;
-
-    void Arm() {
-        DrawsAtStart = RandomDrawCount();
-        TimeAtStart = Clock::now();
-    }
-    void SetAnswerFieldsToZero() override {
-        Micros = std::chrono::duration<double, std::micro>(Clock::now() - TimeAtStart).count();
-        Draws = RandomDrawCount() - DrawsAtStart;
-        A = OperandA;
-        B = OperandB;
-        Sign = SignText;
-    }
-
+    void SetAnswerFieldsToZero() override {}
     void SetCaption(const std::string&) override {}
     void ShowGreeting(const std::string&) override {}
     void SetProgressMark(int, TLessonColour) override {}
@@ -173,18 +155,24 @@ int RunExamplesTool(const std::vector<std::string>& Arguments, std::ostream& Out
     for (long long Run = 0; Run < Options->Runs; ++Run) {
         StartLesson(View);
         for (int Example = 1; Example <= 8; ++Example) {
-            View.Arm();
-            MakeNextExample(View);
+            const auto Start = Clock::now();
+            if (Example == 1) {
+                MakeNextExample(View);
+            } else {
+                JudgeAnswer(View);
+                NextExampleOrFinish(View);
+            }
+            const double Micros = std::chrono::duration<double, std::micro>(Clock::now() - Start).count();
             ++Examples;
             if (Dump) {
-                Out << LessonRunCount << ' ' << ExampleKind << ' ' << SignSymbol(View.Sign) << ' '
-                    << View.A.Whole << ' ' << View.A.Num << ' ' << View.A.Den << ' ' << View.B.Whole << ' '
-                    << View.B.Num << ' ' << View.B.Den << ' ' << Solution.Whole << ' ' << Solution.Num << ' '
-                    << Solution.Den << ' ' << View.Draws << '\n';
+                Out << LessonRunCount << ' ' << ExampleKind << ' ' << SignSymbol(SignText) << ' '
+                    << OperandA.Whole << ' ' << OperandA.Num << ' ' << OperandA.Den << ' ' << OperandB.Whole
+                    << ' ' << OperandB.Num << ' ' << OperandB.Den << ' ' << Solution.Whole << ' '
+                    << Solution.Num << ' ' << Solution.Den << ' ' << ExampleDraws << '\n';
             } else {
                 TSamples& Samples = ByKind[ExampleKind];
-                Samples.Draws.push_back(static_cast<double>(View.Draws));
-                Samples.Micros.push_back(View.Micros);
+                Samples.Draws.push_back(static_cast<double>(ExampleDraws));
+                Samples.Micros.push_back(Micros);
             }
         }
     }
