@@ -37,6 +37,10 @@ struct TJudgeCase {
     TLessonControl Focus;
 };
 
+void PrintTo(const TJudgeCase& Case, std::ostream* Out) {
+    *Out << "solution " << Case.Solution << ", answer " << Case.Answer << " -> " << Case.Verdict;
+}
+
 class JudgeAnswerTest : public RunnerFixture, public testing::WithParamInterface<TJudgeCase> {};
 
 TEST_P(JudgeAnswerTest, GivesOneVerdictAndCountsIt) {
@@ -88,7 +92,16 @@ INSTANTIATE_TEST_SUITE_P(Verdicts, JudgeAnswerTest,
                                          // A zero denominator is never normalised.
                                          TJudgeCase{{1, 1, 2}, {1, 5, 0}, VerdictError, 1, 0, 0, Whole},
                                          TJudgeCase{{0, 0, 1}, {0, 0, 0}, VerdictRight, 0, 0, 0, Next},
-                                         TJudgeCase{{0, 3, 4}, {0, 0, 4}, VerdictError, 1, 0, 0, Whole}));
+                                         TJudgeCase{{0, 3, 4}, {0, 0, 4}, VerdictError, 1, 0, 0, Whole}),
+                         [](const testing::TestParamInfo<TJudgeCase>& Row) {
+                             // e.g. Solution_1_1_2_Answer_0_3_2
+                             const auto Digits = [](const TMixedNumber& X) {
+                                 return std::to_string(X.Whole) + "_" + std::to_string(X.Num) + "_" +
+                                        std::to_string(X.Den);
+                             };
+                             return "Solution_" + Digits(Row.param.Solution) + "_Answer_" +
+                                    Digits(Row.param.Answer);
+                         });
 
 TEST_F(RunnerFixture, ErrorsAndShortcomingsColourTheMarkWhenMovingOn) {
     struct TStep {
