@@ -2,6 +2,7 @@
 
 #include "arith/Wrap32.h"
 
+#include <cassert>
 #include <utility>
 
 std::int32_t ImproperNumerator(const TMixedNumber& X) {
@@ -9,6 +10,7 @@ std::int32_t ImproperNumerator(const TMixedNumber& X) {
 }
 
 std::int32_t Gcd(std::int32_t a, std::int32_t b) {
+    assert(a >= 1 && b >= 1 && "Gcd of a number below 1 never ends");
     while (a != b) {
         if (b < a)
             a -= b;
@@ -37,6 +39,7 @@ TMixedNumber DivideMixed(const TMixedNumber& X, const TMixedNumber& Y) {
 }
 
 void NormalizeMixed(const TMixedNumber& Source, TMixedNumber& Destination) {
+    assert(Source.Den != 0 && "NormalizeMixed divides by the denominator");
     const std::int32_t d = Source.Den;
     const std::int32_t p = ImproperNumerator(Source);
     const std::int32_t W = WrapDiv(p, d);
@@ -44,7 +47,9 @@ void NormalizeMixed(const TMixedNumber& Source, TMixedNumber& Destination) {
     std::int32_t D = d;
     if (D >= 2) {
         // Trial division; the budget of d - 1 failed trials lets the divisor run up to d at most, and the
-        // stop at i > D ends early once the denominator has shrunk.
+        // stop at i > D ends early once the denominator has shrunk. The budget is spent before the divisor
+        // moves on, so the last trial's divisor is d itself and never d + 1, which for d = 2^31 - 1 would
+        // leave the range.
         std::int32_t i = 2;
         std::int32_t budget = d - 1;
         for (;;) {
@@ -54,8 +59,8 @@ void NormalizeMixed(const TMixedNumber& Source, TMixedNumber& Destination) {
                 continue;
             }
             if (i > D) break;
-            ++i;
             if (--budget == 0) break;
+            ++i;
         }
     }
     Destination = {W, N, D};
