@@ -7,10 +7,13 @@
 // (the whole number k is always B, stored as (k, 0, 1)), the mixed number when a proper fraction takes part.
 // The recipes never swap; the lessons decide the order shown.
 //
-// Every recipe accepts a further test of the caller (ExtraTest). It runs only on an attempt that has passed
-// all of the recipe's own tests, right where the recipe would accept it; when it returns true the attempt
-// is rejected exactly as the recipe's own last test would reject it, back to the recipe's outer loop, and
-// whatever the recipe draws before that loop stays. Without one the recipe runs unchanged.
+// Every recipe accepts a further test of the caller (a TExtraTest of the lesson contract). It runs only on an
+// attempt that has passed all of the recipe's own tests, right where the recipe would accept it; when it
+// returns true the attempt is rejected exactly as the recipe's own last test would reject it, back to the
+// recipe's outer loop, and whatever the recipe draws before that loop stays. Without one the recipe runs
+// unchanged.
+
+#include "lessons/LessonContract.h"
 
 #include <cstdint>
 
@@ -18,9 +21,6 @@ namespace MultiplicationRecipes {
 
 // The random swap of lessons 12 to 19: draws Random(2) and swaps the operands when it gives Value.
 void SwapIfRandomGives(std::int32_t Value);
-
-// Returns true to reject the attempt now in OperandA and OperandB.
-using TExtraTest = bool (*)();
 
 // Proper fraction times proper fraction.
 

@@ -23,7 +23,7 @@ bool DrawNumeratorOfB(int Kind, std::int32_t Den) {
         Norm(B);
         return true;
     }
-    DrawFractionWithNumerator(B, A.Num, Den);
+    SetFraction(B, A.Num, Den);
     return B.Num == A.Num;
 }
 

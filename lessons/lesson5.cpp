@@ -33,7 +33,7 @@ void SameDenominators() {
     if (SameDenCount == 1) SameDenCases = {};
     A.Whole = Random(6);
     AdditionRecipes::SameDenominatorPair(
-        [](std::int32_t Den) { return Den == AvoidDen; },
+        [] { return A.Den == AvoidDen; },
         [] { return SameDenCount != 1 && LacksAMissingCase(SameDenCases, SameDenominatorCases()); });
     if (SameDenCount == 1) SameDenCases = SameDenominatorCases();
     // A small denominator recorded here stays: kind 7 never draws one, and it still keeps the other
@@ -91,7 +91,7 @@ void DifferentDenominators(int ExampleKind) {
 
 void SumEqualToOne() {
     A.Whole = Random(6);
-    AdditionRecipes::FractionsSummingToOne(9, [](std::int32_t Den) { return Den == AvoidDen; });
+    AdditionRecipes::FractionsSummingToOne(9, [] { return A.Den == AvoidDen; });
     B.Whole = Random(6);
     if (AvoidDen == 0) AvoidDen = A.Den;
 }

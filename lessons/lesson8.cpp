@@ -61,7 +61,7 @@ void CoprimeDenominators(bool EqualNumerators) {
         DrawFraction(A, 20, 2);
         if (EqualNumerators) {
             const std::int32_t Den = Random(20) + 2;
-            DrawFractionWithNumerator(B, A.Num, Den);
+            SetFraction(B, A.Num, Den);
             if (B.Num != A.Num) continue;
         } else {
             DrawFraction(B, 20, 2);
@@ -80,7 +80,7 @@ void MultipleDenominators(int Kind) {
         if (A.Den <= 2) continue;
         if (EqualNumerators) {
             const std::int32_t Den = Random(20) + 2;
-            DrawFractionWithNumerator(B, A.Num, Den);
+            SetFraction(B, A.Num, Den);
         } else {
             DrawFraction(B, 20, 2);
         }
@@ -104,7 +104,7 @@ void CommonDivisorDenominators(int Kind) {
         if (A.Den <= 3) continue;
         if (EqualNumerators) {
             const std::int32_t Den = Random(18) + 4;
-            DrawFractionWithNumerator(B, A.Num, Den);
+            SetFraction(B, A.Num, Den);
             if (B.Num != A.Num) continue;
         } else {
             DrawFraction(B, 18, 4);

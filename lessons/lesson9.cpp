@@ -37,7 +37,7 @@ void CoprimeDenominators(int Kind) {
         if (Kind == 4) {
             // B's denominator starts above A.Num, so that the equal numerator can stay proper over it.
             const std::int32_t Den = Random(20 - A.Num) + A.Num + 1;
-            DrawFractionWithNumerator(B, A.Num, Den);
+            SetFraction(B, A.Num, Den);
             if (B.Num != A.Num) continue;
         } else {
             DrawFraction(B, 20, 2);
@@ -59,7 +59,7 @@ bool DrawFractionsOfKind(int Kind) {
     if (A.Den < LowestDen) return false;
     if (EqualNumerators) {
         const std::int32_t Den = Random(DenChoices) + LowestDen;
-        DrawFractionWithNumerator(B, A.Num, Den);
+        SetFraction(B, A.Num, Den);
     } else {
         DrawFraction(B, DenChoices, LowestDen);
     }

@@ -22,7 +22,7 @@ void PrepareLesson();
 // A whole number 1..6 minus a fraction or mixed number with a smaller whole part. ExtraTest, when given,
 // may refuse B's fraction after the recipe's own test; the fraction is then drawn again (lesson 11 keeps
 // denominators of other examples off it).
-void WholeNumberMinusFraction(SubtractionRecipes::TExtraTest ExtraTest = nullptr);
+void WholeNumberMinusFraction(TExtraTest ExtraTest = nullptr);
 // A mixed number with whole part 2..5 minus a whole number 1..A.w.
 void MixedMinusWholeNumber();
 
