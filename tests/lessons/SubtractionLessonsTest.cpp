@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <map>
 #include <numeric>
 #include <set>
@@ -261,20 +263,25 @@ TEST(SubtractionLessonsTest, CoprimeDenominatorsKeepTheirProductBelow130) {
     }
 }
 
+// An order of kinds, from index 1, as numbers: gtest would show ExampleOrder's bytes as characters.
+template <typename T> std::vector<int> Kinds(const std::array<T, 9>& Order) {
+    return {Order.begin() + 1, Order.end()};
+}
+
 TEST(Lesson8Test, PreparationKeepsTheRunnersOrderForWholePartsAndDrawsAnother) {
     SeedRandom(7);
     BuildExampleOrder();
-    const auto RunnersOrder = ExampleOrder;
+    const std::vector<int> RunnersOrder = Kinds(ExampleOrder);
     BuildExampleOrder();
-    const auto SecondOrder = ExampleOrder;
+    const std::vector<int> SecondOrder = Kinds(ExampleOrder);
     ASSERT_NE(RunnersOrder, SecondOrder);
 
     SeedRandom(7);
     LessonNo = 8;
     TRecordingView View;
     ASSERT_TRUE(StartLesson(View));
-    for (std::size_t i = 1; i <= 8; ++i) EXPECT_EQ(lesson8::WholePartOrder[i], RunnersOrder[i]) << i;
-    EXPECT_EQ(ExampleOrder, SecondOrder);
+    EXPECT_EQ(Kinds(lesson8::WholePartOrder), RunnersOrder);
+    EXPECT_EQ(Kinds(ExampleOrder), SecondOrder);
 }
 
 TEST(Lesson8Test, WholePartsFollowTheirPattern) {
