@@ -72,6 +72,12 @@ inline bool SumReduces(const TMixedNumber& A, const TMixedNumber& B) {
     return Gcd(LcdNumeratorOfSum(A, B), Lcm(A.Den, B.Den)) > 1;
 }
 
+// The sum's fraction in lowest terms has a denominator below both of the operands'.
+inline bool SumReducesBelowBothDenominators(const TMixedNumber& A, const TMixedNumber& B) {
+    const std::int32_t g = Gcd(A.Num * B.Den + B.Num * A.Den, A.Den * B.Den);
+    return g > A.Den && g > B.Den;
+}
+
 // N of the difference's fractional part N / lcm(A.Den, B.Den), before reduction; with a borrow one unit of
 // A's whole part joins A's fraction first.
 inline std::int32_t LcdNumeratorOfDifference(const TMixedNumber& A, const TMixedNumber& B, bool Borrow) {

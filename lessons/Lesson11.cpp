@@ -96,16 +96,9 @@ void SameOrCoprimeDenominatorsSum() {
     }
 }
 
-// The sum's fraction in lowest terms has a denominator below both of the operands'.
-bool SumReducesBelowBothDenominators() {
-    const std::int32_t T = A.Num * B.Den + B.Num * A.Den, P = A.Den * B.Den;
-    const std::int32_t g = Gcd(T, P);
-    return g > A.Den && g > B.Den;
-}
-
 bool MultipleSumRulesFail() {
     if (NumeratorOneOnBothSides<3>()) return true;
-    return RunMod4() <= 1 && !SumReducesBelowBothDenominators();
+    return RunMod4() <= 1 && !SumReducesBelowBothDenominators(A, B);
 }
 
 bool CommonDivisorSumRulesFail() {
