@@ -42,12 +42,13 @@ TReducingFrame DrawReducingFrame() {
 }
 
 void RejectionLoopRanAway(const TRejectionLoop& Loop) {
-    std::fprintf(
-        stderr,
-        "rejection loop of LessonNo %d, ExampleKind %d (0: its preparation or a recipe called on its "
-        "own) still rejects after %lld attempts\n",
-        static_cast<int>(GeneratorAtWork.LessonNo), GeneratorAtWork.ExampleKind,
-        static_cast<long long>(Loop.Attempts - 1));
+    const char* Where = GeneratorAtWork.LessonNo == 0      ? " (a recipe called outside a lesson)"
+                        : GeneratorAtWork.ExampleKind == 0 ? " (the lesson's preparation)"
+                                                           : "";
+    std::fprintf(stderr,
+                 "a rejection loop of LessonNo %d, ExampleKind %d%s still rejects after %lld attempts\n",
+                 static_cast<int>(GeneratorAtWork.LessonNo), GeneratorAtWork.ExampleKind, Where,
+                 static_cast<long long>(Loop.Attempts - 1));
     std::abort();
 }
 

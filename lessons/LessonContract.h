@@ -141,12 +141,3 @@ struct TGeneratorAtWork {
     int ExampleKind = 0;
 };
 inline TGeneratorAtWork GeneratorAtWork;
-
-// Old names, while the lessons move over to the ones above.
-inline bool EvenRun() {
-    return !OddRun();
-}
-using TReducedFraction = TReducingFrame;
-inline TReducingFrame DrawReducedFraction() {
-    return DrawReducingFrame();
-}

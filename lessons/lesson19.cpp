@@ -230,12 +230,16 @@ void PrepareLesson() {
     // Each switch lands on a kind that consults it in this run: kind 1 has no reducing variant when m3 = 1,
     // kind 3 none when m3 = 0 (a whole number minus a fraction), kind 2's reducing variant has no equal
     // numerators, and kind 3 shows equal numerators only when m3 = 1.
+    TRejectionLoop ReducedLoop;
     do {
         ReducedResultKind = Random(4) + 1;
-    } while ((ReducedResultKind == 1 && m3 == 1) || (ReducedResultKind == 3 && m3 == 0));
+    } while (
+        DrawAgainIf(ReducedLoop, (ReducedResultKind == 1 && m3 == 1) || (ReducedResultKind == 3 && m3 == 0)));
+    TRejectionLoop EqualLoop;
     do {
         EqualNumeratorsKind = Random(4) + 1;
-    } while ((EqualNumeratorsKind == 2 && ReducedResultKind == 2) || (EqualNumeratorsKind == 3 && m3 != 1));
+    } while (DrawAgainIf(EqualLoop, (EqualNumeratorsKind == 2 && ReducedResultKind == 2) ||
+                                        (EqualNumeratorsKind == 3 && m3 != 1)));
     BorrowKind = Random(2) + 3;
     // Kind 3 subtracts from a whole number when m3 = 0, which always borrows.
     if (m3 == 0) BorrowKind = 3;
