@@ -148,7 +148,7 @@ void DivSameDenominators(TQuotientDirection Direction) {
         DrawFraction(A, 16, 5);
         if (A.Den <= 5) continue;
         DrawFractionOver(B, A.Den);
-        // Also refused: a numerator quotient A.n / B.n that would be whole.
+        // Also refused: a numerator quotient A.Num / B.Num that would be whole.
         if (B.Den != A.Den || Gcd(A.Num, B.Num) == B.Num) continue;
         if (DirectionFails(Direction)) continue;
         break;
@@ -164,7 +164,7 @@ void DivSameNumerators(TQuotientDirection Direction) {
         B.Num = A.Num;
         B.Den = Random(21 - B.Num) + B.Num + 1;
         Norm(B);
-        // Also refused: a denominator quotient B.d / A.d that would be whole.
+        // Also refused: a denominator quotient B.Den / A.Den that would be whole.
         if (B.Num != A.Num || Gcd(A.Den, B.Den) == A.Den) continue;
         if (DirectionFails(Direction)) continue;
         break;
@@ -311,7 +311,7 @@ void DivWholeByMixedToWhole(const TAvoidedWholes& Avoided) {
 
 std::int32_t DivWholeByMixedToWholeLeastClashes(const TAvoidedWholes& Avoided) {
     std::int32_t Least = std::numeric_limits<std::int32_t>::max();
-    // The ranges of the recipe's three draws: B.n, the multiple of it that makes A.w, and B.d.
+    // The ranges of the recipe's three draws: B.Num, the multiple of it that makes A.Whole, and B.Den.
     for (std::int32_t n = 3; n <= 6; ++n) {
         for (std::int32_t Multiple = 1; Multiple <= 6 / n; ++Multiple) {
             for (std::int32_t d = 2; d <= n - 1; ++d) {

@@ -10,7 +10,7 @@
 
 namespace DivisionRecipes {
 
-// Where the quotient must lie. BelowOne demands A.n * B.d < A.d * B.n, Greater the opposite strict
+// Where the quotient must lie. BelowOne demands A.Num * B.Den < A.Den * B.Num, Greater the opposite strict
 // inequality; None tests neither.
 enum class TQuotientDirection { None, BelowOne, Greater };
 

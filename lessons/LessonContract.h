@@ -28,7 +28,7 @@ inline std::int32_t LessonRunCount = 0;
 // value is not yet placed.
 void BuildExampleOrder();
 
-// "norm X": replaces X by its normal form in place.
+// Replaces X by its normal form in place.
 inline void Norm(TMixedNumber& X) {
     NormalizeMixed(X, X);
 }
@@ -40,6 +40,12 @@ inline bool CoinHeads() {
 
 inline void SwapOnHeads() {
     if (CoinHeads()) SwapOperands();
+}
+
+// The swap of the multiplication and division lessons: draws Random(2) and swaps the operands when it
+// gives Value.
+inline void SwapIfRandomGives(std::int32_t Value) {
+    if (Random(2) == Value) SwapOperands();
 }
 
 // How a lesson varies from one run to the next: by the parity of LessonRunCount or by its remainder mod
@@ -65,7 +71,7 @@ enum class TNumeratorRange {
     AtMostDenMinus3, // 1..d - 3, leaving room above it
 };
 
-// A fraction over Den: X.Den := Den, a numerator drawn from Range, then norm X. X.Whole is kept, and a
+// A fraction over Den: X.Den := Den, a numerator drawn from Range, then Norm(X). X.Whole is kept, and a
 // numerator below Den leaves it as it is.
 void DrawFractionOver(TMixedNumber& X, std::int32_t Den, TNumeratorRange Range = TNumeratorRange::Any);
 
@@ -77,7 +83,7 @@ inline void DrawFraction(TMixedNumber& X, std::int32_t DenChoices, std::int32_t 
     DrawFractionOver(X, Random(DenChoices) + LowestDen, Range);
 }
 
-// X := (0, Num, Den), then norm X. A numerator of Den or more turns X into a whole or mixed number, and
+// X := (0, Num, Den), then Norm(X). A numerator of Den or more turns X into a whole or mixed number, and
 // one that shares a divisor with Den comes out smaller: callers compare X.Num or X.Den afterwards.
 inline void SetFraction(TMixedNumber& X, std::int32_t Num, std::int32_t Den) {
     X = {0, Num, Den};

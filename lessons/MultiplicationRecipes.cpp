@@ -22,7 +22,7 @@ bool ProperPairTooLarge() {
     return B.Den >= 22 || A.Den * B.Den > 150 || A.Num * B.Num > 150;
 }
 
-// Steps 1 and 2 of both TwoCancels recipes and their first test after CompleteCrossPair.
+// The draws of both TwoCancels recipes, up to their first test after CompleteCrossPair.
 void DrawTwoCancels() {
     for (TRejectionLoop Loop;; DrawAgain(Loop)) {
         A.Num = Random(18) + 4;
@@ -40,7 +40,7 @@ bool SomeCancellationIsDivisible() {
 }
 
 // One attempt of MulByWholeShared and MulByWholeCoprime; MulMixedByWhole makes it on a mixed number whose
-// whole part is already drawn. Returns the common divisor of A.d and the whole number.
+// whole part is already drawn. Returns the common divisor of A.Den and the whole number.
 std::int32_t DrawFractionAndWhole() {
     DrawFraction(A, 20, 2);
     B.Whole = Random(5) + 2;
@@ -52,8 +52,8 @@ bool SharedAttemptRejected(std::int32_t g, bool MustShare) {
     return g == B.Whole || g == A.Den || (MustShare && g <= 1);
 }
 
-// Steps 1 to 3 of MulMixedByFractionToWhole: B's numerator a multiple of A's denominator and A's
-// numerator a multiple of B's denominator before both are normalised.
+// The draws of MulMixedByFractionToWhole and MulMixedByFractionPartial: B's numerator a multiple of A's
+// denominator and A's numerator a multiple of B's denominator before both are normalised.
 void DrawMixedByFractionMultiples() {
     A.Whole = 0;
     B.Whole = 0;
@@ -95,10 +95,6 @@ void DrawMixedPair() {
 
 } // namespace
 
-void SwapIfRandomGives(std::int32_t Value) {
-    if (Random(2) == Value) SwapOperands();
-}
-
 void MulNoCancel(TExtraTest ExtraTest) {
     A.Whole = 0;
     B.Whole = 0;
@@ -133,7 +129,7 @@ void MulSameNumerators(TExtraTest ExtraTest) {
         B.Den = Random(150 / A.Den) + 2;
         B.Num = A.Num;
         Norm(B);
-        // B.n no longer equal to A.n means that B.d shared a divisor with A.n or was not above it.
+        // B.Num no longer equal to A.Num means that B.Den shared a divisor with A.Num or was not above it.
         if (B.Den >= 22 || A.Den * B.Den > 150 || A.Num * B.Num > 150 || B.Den == A.Den || B.Num != A.Num)
             continue;
         if (!RejectedByCaller(ExtraTest)) return;
@@ -182,7 +178,7 @@ void MulNumeratorIsDenominator(TExtraTest ExtraTest) {
 
 void CompleteCrossPair() {
     A.Whole = 0;
-    // Random(0) is 0, so A.n = 21 gives A.d = 22.
+    // Random(0) is 0, so A.Num = 21 gives A.Den = 22.
     A.Den = Random(21 - A.Num) + A.Num + 1;
     Norm(A);
     B.Whole = 0;
@@ -319,7 +315,7 @@ void MulMixedByFractionNoCancel(TExtraTest ExtraTest) {
         A.Whole = Random(5) + 1;
         B.Whole = 0;
         DrawFraction(B, 20, 2);
-        // A.n = A.d makes A whole, which the first test rejects.
+        // A.Num = A.Den makes A whole, which the first test rejects.
         A.Den = Random(20) + 2;
         A.Num = Random(A.Den) + 1;
         Norm(A);

@@ -186,7 +186,7 @@ void SubSameDenominatorsBorrow(TReduction Reduction) {
             A.Whole = 0;
             DrawFraction(A, 19, 3, TNumeratorRange::AtLeastTwo);
             if (A.Den <= 2 || A.Num <= 1) continue;
-            // A.n = A.d - 1 leaves only B.n = A.d, a whole B that the test rejects.
+            // A.Num = A.Den - 1 leaves only B.Num = A.Den, a whole B that the test rejects.
             SetFraction(B, Random(A.Den - A.Num - 1) + A.Num + 1, A.Den);
             if (B.Den != A.Den) continue;
             break;
@@ -195,7 +195,7 @@ void SubSameDenominatorsBorrow(TReduction Reduction) {
         for (TRejectionLoop Loop;; DrawAgain(Loop)) {
             const TReducingFrame Frame = DrawReducingFrame();
             B = {0, Random(Frame.D - 2) + 2, Frame.D};
-            // With the borrowed unit the difference is (D + A.n - B.n) / D = S / D.
+            // With the borrowed unit the difference is (D + A.Num - B.Num) / D = S / D.
             A = {0, Frame.S - Frame.D + B.Num, Frame.D};
             if (A.Num <= 0) continue;
             Norm(A);
