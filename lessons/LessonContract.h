@@ -66,7 +66,7 @@ inline std::int32_t RunMod6() {
 // The numerators a fraction's draw can give over a denominator d, before the norm.
 enum class TNumeratorRange {
     Any,             // 1..d - 1
-    AtLeastTwo,      // 2..d - 1; a denominator of 2 gives the whole 1
+    AtLeastTwo,      // 2..d - 1; over d = 2 this is 2/2, which the norm turns into one whole
     BelowHalf,       // 1..(d - 1) div 2, which stays below half after the norm
     AtMostDenMinus3, // 1..d - 3, leaving room above it
 };
