@@ -6,43 +6,34 @@
 // The whole parts belong to the caller unless a recipe says otherwise: A.Whole is never touched, so a whole
 // part drawn before the call stays through all attempts.
 //
-// Tests that a caller adds (ExtraTest, Excluded) only read what the attempt has drawn; returning true
-// rejects the attempt and everything the recipe draws is drawn again. A recipe runs them where it names
-// them, so a caller's rejection never changes which values come before it.
+// The caller's tests (TExtraTest, from the lesson contract) only read what the attempt has drawn; one that
+// returns true rejects the attempt and everything the recipe draws is drawn again.
+//
+// With TNumerators::Equal, B := (0, A.Num, B.Den) is kept only when it neither reduces nor turns improper;
+// with Different, B.Num := Random(B.Den - 1) + 1 is refused when it equals A.Num. TCarry::With asks for
+// fractions that add up to more than 1, Without for less than 1.
+
+#include "lessons/FractionRelations.h"
+#include "lessons/LessonContract.h"
 
 #include <cstdint>
 
 namespace AdditionRecipes {
 
-// Returns true to reject the attempt now in OperandA and OperandB.
-using TExtraTest = bool (*)();
-// Returns true to reject a single denominator that another example of the lesson already uses.
-using TDenominatorTest = bool (*)(std::int32_t Den);
 // Draws B's denominator for a given A.Den by a loop of its own and returns it.
 using TSecondDenominator = std::int32_t (*)(std::int32_t ADen);
 
-enum class TNumerators {
-    Equal,     // B := (0, A.Num, B.Den), kept only when it neither reduces nor turns improper
-    Different, // B.Num := Random(B.Den - 1) + 1, refused when it equals A.Num
-};
-
-enum class TCarry {
-    Without, // the fractions add up to less than 1
-    With,    // the fractions add up to more than 1
-};
-
-// B.Den := Random(200 div ADen) + 1 until it is 4..21. The product of the two denominators stays near 200
-// at most, so the least common denominator and the result stay small.
+// DrawSecondDenominator with its bound of 200 on the product of the denominators.
 std::int32_t SecondDenominatorUpTo200(std::int32_t ADen);
 
 // A's fraction over a denominator drawn from 10..21, refused when it reduces to DenAbove or below or when
-// Excluded refuses it; B gets the fraction that completes A's to 1 over the same denominator. Both whole
-// parts are the caller's.
-void FractionsSummingToOne(std::int32_t DenAbove, TDenominatorTest Excluded = nullptr);
+// Excluded refuses it (Excluded sees A alone); B gets the fraction that completes A's to 1 over the same
+// denominator. Both whole parts are the caller's.
+void FractionsSummingToOne(std::int32_t DenAbove, TExtraTest Excluded = nullptr);
 
 // Two fractions over one denominator 3..21 whose sum is not exactly 1, with B.Whole := Random(6) drawn in
-// every attempt. Excluded sees A's denominator before B is drawn; ExtraTest sees the whole attempt.
-void SameDenominatorPair(TDenominatorTest Excluded, TExtraTest ExtraTest);
+// every attempt. Excluded sees A's fraction before B is drawn; ExtraTest sees the whole attempt.
+void SameDenominatorPair(TExtraTest Excluded, TExtraTest ExtraTest);
 
 // Coprime denominators: A's fraction over 2..21, B's denominator by SecondDenominator, B.Whole :=
 // Random(6) in every attempt.

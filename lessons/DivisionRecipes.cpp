@@ -70,7 +70,7 @@ std::int32_t Clashes(const TAvoidedWholes& Avoided, std::int32_t Whole) {
 }
 
 void DivWholes(bool DividendGreater, const TAvoidedWholes& Avoided, TWholesRule Rule) {
-    for (;;) {
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
         A = {Random(6) + 1, 0, 1};
         B = {Random(5) + 2, 0, 1};
         if (DivWholesSwaps(A.Whole, B.Whole, DividendGreater)) SwapOperands();
@@ -96,13 +96,9 @@ std::int32_t DivWholesLeastClashes(bool DividendGreater, const TAvoidedWholes& A
 void DivNoCancel(TQuotientDirection Direction) {
     A.Whole = 0;
     B.Whole = 0;
-    for (;;) {
-        A.Den = Random(20) + 2;
-        A.Num = Random(A.Den - 1) + 1;
-        Norm(A);
-        B.Den = Random(130 / A.Num) + 2;
-        B.Num = Random(B.Den - 1) + 1;
-        Norm(B);
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
+        DrawFraction(A, 20, 2);
+        DrawFraction(B, 130 / A.Num, 2);
         if (B.Den >= 22 || A.Den * B.Num > 130 || A.Num * B.Den > 130) continue;
         if (Gcd(A.Den, B.Num) != 1 || Gcd(A.Num, B.Den) != 1) continue;
         if (DirectionFails(Direction)) continue;
@@ -114,14 +110,13 @@ void DivNoCancel(TQuotientDirection Direction) {
 void DivDenominatorIsNumerator(TQuotientDirection Direction) {
     A.Whole = 0;
     B.Whole = 0;
-    for (;;) {
-        A.Den = Random(15) + 2;
-        A.Num = Random(A.Den - 1) + 1;
-        Norm(A);
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
+        DrawFraction(A, 15, 2);
         B.Num = A.Den;
+        TRejectionLoop Inner;
         do {
             B.Den = Random(20) + 2;
-        } while (B.Den <= A.Den);
+        } while (DrawAgainIf(Inner, B.Den <= A.Den));
         Norm(B);
         if (A.Den * B.Num > 130 || A.Num * B.Den > 130) continue;
         if (B.Num != A.Den || Gcd(A.Num, B.Den) != 1) continue;
@@ -134,14 +129,10 @@ void DivDenominatorIsNumerator(TQuotientDirection Direction) {
 void DivNumeratorIsDenominator(TQuotientDirection Direction) {
     A.Whole = 0;
     B.Whole = 0;
-    for (;;) {
-        A.Den = Random(15) + 2;
-        A.Num = Random(A.Den - 1) + 1;
-        Norm(A);
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
+        DrawFraction(A, 15, 2);
         if (A.Den <= 3 || A.Num <= 2) continue;
-        B.Den = A.Num;
-        B.Num = Random(B.Den - 1) + 1;
-        Norm(B);
+        DrawFractionOver(B, A.Num);
         if (A.Den * B.Num > 130 || A.Num * B.Den > 130) continue;
         if (B.Den != A.Num || Gcd(A.Den, B.Num) != 1) continue;
         if (DirectionFails(Direction)) continue;
@@ -153,15 +144,11 @@ void DivNumeratorIsDenominator(TQuotientDirection Direction) {
 void DivSameDenominators(TQuotientDirection Direction) {
     A.Whole = 0;
     B.Whole = 0;
-    for (;;) {
-        A.Den = Random(16) + 5;
-        A.Num = Random(A.Den - 1) + 1;
-        Norm(A);
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
+        DrawFraction(A, 16, 5);
         if (A.Den <= 5) continue;
-        B.Den = A.Den;
-        B.Num = Random(B.Den - 1) + 1;
-        Norm(B);
-        // Also refused: a numerator quotient A.n / B.n that would be whole.
+        DrawFractionOver(B, A.Den);
+        // Also refused: a numerator quotient A.Num / B.Num that would be whole.
         if (B.Den != A.Den || Gcd(A.Num, B.Num) == B.Num) continue;
         if (DirectionFails(Direction)) continue;
         break;
@@ -171,15 +158,13 @@ void DivSameDenominators(TQuotientDirection Direction) {
 void DivSameNumerators(TQuotientDirection Direction) {
     A.Whole = 0;
     B.Whole = 0;
-    for (;;) {
-        A.Den = Random(17) + 5;
-        A.Num = Random(A.Den - 2) + 2;
-        Norm(A);
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
+        DrawFraction(A, 17, 5, TNumeratorRange::AtLeastTwo);
         if (A.Den <= 5 || A.Num <= 1) continue;
         B.Num = A.Num;
         B.Den = Random(21 - B.Num) + B.Num + 1;
         Norm(B);
-        // Also refused: a denominator quotient B.d / A.d that would be whole.
+        // Also refused: a denominator quotient B.Den / A.Den that would be whole.
         if (B.Num != A.Num || Gcd(A.Den, B.Den) == A.Den) continue;
         if (DirectionFails(Direction)) continue;
         break;
@@ -189,7 +174,7 @@ void DivSameNumerators(TQuotientDirection Direction) {
 void DivDenominatorsShareFactor(TQuotientDirection Direction) {
     A.Whole = 0;
     B.Whole = 0;
-    for (;;) {
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
         A.Den = Random(19) + 3;
         B.Den = Random(19) + 3;
         if (Gcd(A.Den, B.Den) <= 1 || A.Den == B.Den) continue;
@@ -206,7 +191,7 @@ void DivDenominatorsShareFactor(TQuotientDirection Direction) {
 void DivNumeratorsShareFactor(TQuotientDirection Direction) {
     A.Whole = 0;
     B.Whole = 0;
-    for (;;) {
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
         A.Num = Random(19) + 2;
         B.Num = Random(19) + 2;
         if (Gcd(A.Num, B.Num) <= 1 || B.Num == A.Num) continue;
@@ -223,7 +208,7 @@ void DivNumeratorsShareFactor(TQuotientDirection Direction) {
 void DivTwoCancels(TQuotientDirection Direction) {
     A.Whole = 0;
     B.Whole = 0;
-    for (;;) {
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
         A.Den = Random(19) + 3;
         B.Den = Random(19) + 3;
         if (Gcd(B.Den, A.Den) <= 1) continue;
@@ -242,7 +227,7 @@ void DivTwoCancels(TQuotientDirection Direction) {
 void DivTwoCancelsToWhole() {
     A.Whole = 0;
     B.Whole = 0;
-    for (;;) {
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
         A.Den = Random(19) + 3;
         B.Den = Random(19) + 3;
         if (Gcd(B.Den, A.Den) != A.Den) continue;
@@ -258,12 +243,10 @@ void DivTwoCancelsToWhole() {
 }
 
 void DivFractionByWhole(bool Share, const TAvoidedWholes& Avoided) {
-    for (;;) {
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
         B = {Random(5) + 2, 0, 1};
         A.Whole = 0;
-        A.Den = Random(19) + 3;
-        A.Num = Random(A.Den - 2) + 2;
-        Norm(A);
+        DrawFraction(A, 19, 3, TNumeratorRange::AtLeastTwo);
         if (AvoidedWholeShown(Avoided, B.Whole) || A.Den <= 2) continue;
         const std::int32_t g = Gcd(B.Whole, A.Num);
         if (Share ? g > 1 : g == 1) break;
@@ -271,12 +254,10 @@ void DivFractionByWhole(bool Share, const TAvoidedWholes& Avoided) {
 }
 
 void DivMixedByWhole(TDividendForm Form, TWholePartOrder Order, bool Share, const TAvoidedWholes& Avoided) {
-    for (;;) {
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
         B = {Random(5) + 2, 0, 1};
         A.Whole = Form == TDividendForm::ProperFraction ? 0 : Random(6) + 1;
-        A.Den = Random(20 / B.Whole) + 3;
-        A.Num = Random(A.Den - 2) + 2;
-        Norm(A);
+        DrawFraction(A, 20 / B.Whole, 3, TNumeratorRange::AtLeastTwo);
         if (AvoidedWholeShown(Avoided, B.Whole) || A.Den <= 2) continue;
         if (Order == TWholePartOrder::Smaller && A.Whole >= B.Whole) continue;
         if (Order == TWholePartOrder::Larger && A.Whole <= B.Whole) continue;
@@ -288,7 +269,7 @@ void DivMixedByWhole(TDividendForm Form, TWholePartOrder Order, bool Share, cons
 void DivWholeByFractionToWhole(const TAvoidedWholes& Avoided) {
     A.Num = 0;
     A.Den = 1;
-    for (;;) {
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
         B.Whole = 0;
         B.Num = Random(6) + 1;
         // A multiple of the divisor's numerator, which still divides it after the norm: the quotient is
@@ -304,12 +285,10 @@ void DivWholeByFractionToWhole(const TAvoidedWholes& Avoided) {
 void DivWholeByFraction(const TAvoidedWholes& Avoided) {
     A.Num = 0;
     A.Den = 1;
-    for (;;) {
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
         B.Whole = 0;
         A.Whole = Random(6) + 1;
-        B.Den = Random(20) + 2;
-        B.Num = Random(B.Den - 1) + 1;
-        Norm(B);
+        DrawFraction(B, 20, 2);
         if (B.Den <= 2 || AvoidedWholeShown(Avoided, A.Whole)) continue;
         if (Gcd(A.Whole, B.Num) == B.Num) continue; // a whole quotient
         break;
@@ -319,7 +298,7 @@ void DivWholeByFraction(const TAvoidedWholes& Avoided) {
 void DivWholeByMixedToWhole(const TAvoidedWholes& Avoided) {
     A.Num = 0;
     A.Den = 1;
-    for (;;) {
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
         B.Whole = 0;
         B.Num = Random(4) + 3;
         A.Whole = (Random(6 / B.Num) + 1) * B.Num;
@@ -332,7 +311,7 @@ void DivWholeByMixedToWhole(const TAvoidedWholes& Avoided) {
 
 std::int32_t DivWholeByMixedToWholeLeastClashes(const TAvoidedWholes& Avoided) {
     std::int32_t Least = std::numeric_limits<std::int32_t>::max();
-    // The ranges of the recipe's three draws: B.n, the multiple of it that makes A.w, and B.d.
+    // The ranges of the recipe's three draws: B.Num, the multiple of it that makes A.Whole, and B.Den.
     for (std::int32_t n = 3; n <= 6; ++n) {
         for (std::int32_t Multiple = 1; Multiple <= 6 / n; ++Multiple) {
             for (std::int32_t d = 2; d <= n - 1; ++d) {
@@ -349,7 +328,7 @@ std::int32_t DivWholeByMixedToWholeLeastClashes(const TAvoidedWholes& Avoided) {
 void DivWholeByMixed(TQuotientDirection Direction, const TAvoidedWholes& Avoided) {
     A.Num = 0;
     A.Den = 1;
-    for (;;) {
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
         B.Whole = 0;
         A.Whole = Random(6) + 1;
         B.Den = Random(20) + 2;
@@ -365,15 +344,16 @@ void DivWholeByMixed(TQuotientDirection Direction, const TAvoidedWholes& Avoided
 }
 
 void DivFractionsToWhole() {
-    for (;;) {
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
         A.Whole = 0;
         B.Whole = 0;
         B.Num = Random(9) + 1;
+        TRejectionLoop Inner;
         do {
             A.Num = (Random(19 / B.Num) + 1) * B.Num;
             A.Den = Random(22 - A.Num) + A.Num + 1;
             Norm(A);
-        } while (A.Den <= 2 || A.Den >= 22 || Gcd(A.Num, B.Num) != B.Num);
+        } while (DrawAgainIf(Inner, A.Den <= 2 || A.Den >= 22 || Gcd(A.Num, B.Num) != B.Num));
         B.Den = (Random(22 / A.Den) + 1) * A.Den;
         Norm(B);
         if (B.Num <= 0 || B.Whole != 0 || B.Den <= 2 || B.Den >= 22) continue;
@@ -387,15 +367,14 @@ void DivFractionsToWhole() {
 }
 
 void DivFractionsByQuotient(bool Greater) {
-    for (;;) {
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
         A.Whole = 0;
+        TRejectionLoop Inner;
         do {
             B.Whole = 0;
             A.Den = Random(20) + 2;
-            B.Den = Random(20) + 2;
-            B.Num = Random(B.Den - 1) + 1;
-            Norm(B);
-        } while (B.Den <= 2 || B.Num * A.Den >= 150);
+            DrawFraction(B, 20, 2);
+        } while (DrawAgainIf(Inner, B.Den <= 2 || B.Num * A.Den >= 150));
         A.Num = Random(A.Den - 1) + 1;
         Norm(A);
         ComputeQuotient();
@@ -409,9 +388,9 @@ void DivFractionsByQuotient(bool Greater) {
 }
 
 void DivFractionByMixed(bool Cancel) {
-    for (;;) {
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
         A.Whole = 0;
-        for (;;) {
+        for (TRejectionLoop Inner;; DrawAgain(Inner)) {
             B.Whole = 0;
             A.Den = Random(20) + 2;
             B.Den = Random(20 / A.Den) + 2;
@@ -435,15 +414,14 @@ void DivFractionByMixed(bool Cancel) {
 }
 
 void DivMixedByFractionToWhole() {
-    for (;;) {
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
         A.Whole = 0;
+        TRejectionLoop Inner;
         do {
             B.Whole = 0;
             A.Den = Random(20) + 2;
-            B.Den = (Random(22 / A.Den) + 1) * A.Den;
-            B.Num = Random(B.Den - 1) + 1;
-            Norm(B);
-        } while (Gcd(B.Den, A.Den) != A.Den);
+            DrawFractionOver(B, (Random(22 / A.Den) + 1) * A.Den);
+        } while (DrawAgainIf(Inner, Gcd(B.Den, A.Den) != A.Den));
         A.Num = (Random(130 / B.Num) + 1) * B.Num;
         Norm(A);
         if (A.Num <= 0 || A.Whole <= 0 || A.Den <= 2 || A.Whole >= 6 || A.Whole * A.Den >= 130) continue;
@@ -453,15 +431,14 @@ void DivMixedByFractionToWhole() {
 }
 
 void DivMixedByFraction() {
-    for (;;) {
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
         A.Whole = 0;
+        TRejectionLoop Inner;
         do {
             B.Whole = 0;
             A.Den = Random(20) + 2;
-            B.Den = Random(20) + 2;
-            B.Num = Random(B.Den - 1) + 1;
-            Norm(B);
-        } while (B.Num * A.Den >= 130);
+            DrawFraction(B, 20, 2);
+        } while (DrawAgainIf(Inner, B.Num * A.Den >= 130));
         A.Num = Random(5 * A.Den) + A.Den + 1;
         Norm(A);
         ComputeQuotient();
@@ -471,10 +448,10 @@ void DivMixedByFraction() {
     }
 }
 
-void DivMixedPair(bool CoprimeFirst, TQuotientWholePartRule Rule, bool Cancel) {
-    for (;;) {
+void DivMixedPair(TDenominatorPair Denominators, TQuotientWholePartRule Rule, TCancellation Cancellation) {
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
         A.Whole = 0;
-        for (;;) {
+        for (TRejectionLoop Inner;; DrawAgain(Inner)) {
             B.Whole = 0;
             A.Den = Random(20) + 2;
             B.Den = Random(20 / A.Den) + 2;
@@ -482,7 +459,7 @@ void DivMixedPair(bool CoprimeFirst, TQuotientWholePartRule Rule, bool Cancel) {
             Norm(B);
             if (B.Num <= 0 || B.Whole >= 6 || B.Whole * B.Den >= 130) continue;
             if (ImproperNumerator(B) * A.Den >= 130) continue;
-            if (CoprimeFirst && Gcd(A.Den, B.Den) != 1) continue;
+            if (Denominators == TDenominatorPair::Coprime && Gcd(A.Den, B.Den) != 1) continue;
             break;
         }
         A.Num = Random(20) + A.Den + 1;
@@ -494,7 +471,7 @@ void DivMixedPair(bool CoprimeFirst, TQuotientWholePartRule Rule, bool Cancel) {
         if (Rule == TQuotientWholePartRule::BelowOne && Q.Whole >= 1) continue;
         const std::int32_t IA = ImproperNumerator(A), IB = ImproperNumerator(B);
         if (IA * B.Den >= 130) continue;
-        if (Cancel) {
+        if (Cancellation == TCancellation::Required) {
             if (Gcd(A.Den, B.Den) > 1 || Gcd(IB, IA) > 1) break;
         } else if (Gcd(IB, IA) == 1) {
             break;
@@ -503,9 +480,9 @@ void DivMixedPair(bool CoprimeFirst, TQuotientWholePartRule Rule, bool Cancel) {
 }
 
 void DivMixedToWhole() {
-    for (;;) {
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
         A.Whole = 0;
-        for (;;) {
+        for (TRejectionLoop Inner;; DrawAgain(Inner)) {
             B.Whole = 0;
             A.Den = Random(20) + 2;
             B.Den = (Random(20 / A.Den) + 1) * A.Den;
@@ -522,7 +499,7 @@ void DivMixedToWhole() {
         if (A.Num <= 0 || A.Whole <= 0 || A.Whole >= 6 || A.Whole * A.Den >= 130) continue;
         if (Q.Whole <= 1 || (A.Den == 2 && B.Den == 2)) continue;
         // In even runs the quotient must not come out of dividing the whole parts or the denominators.
-        if (LessonRunCount % 2 == 0 && (A.Whole / B.Whole == Q.Whole || B.Den / A.Den == Q.Whole)) continue;
+        if (!OddRun() && (A.Whole / B.Whole == Q.Whole || B.Den / A.Den == Q.Whole)) continue;
         if (Gcd(ImproperNumerator(A), IB) != IB) continue;
         break;
     }

@@ -10,7 +10,7 @@
 
 namespace DivisionRecipes {
 
-// Where the quotient must lie. BelowOne demands A.n * B.d < A.d * B.n, Greater the opposite strict
+// Where the quotient must lie. BelowOne demands A.Num * B.Den < A.Den * B.Num, Greater the opposite strict
 // inequality; None tests neither.
 enum class TQuotientDirection { None, BelowOne, Greater };
 
@@ -29,6 +29,13 @@ enum class TDividendForm { ProperFraction, MixedNumber };
 
 // What DivMixedPair demands of the quotient's whole part.
 enum class TQuotientWholePartRule { None, AtLeastTwo, BelowOne };
+
+// Which denominators DivMixedPair's first loop keeps: any, or only coprime ones.
+enum class TDenominatorPair { Any, Coprime };
+
+// Whether DivMixedPair's quotient cancels: Required, the denominators or the improper numerators share a
+// factor; Excluded, the improper numerators are coprime.
+enum class TCancellation { Excluded, Required };
 
 // Whole numbers that earlier examples of the run have shown and that a recipe must not show again. A 0
 // entry is a slot not yet filled and never matches, since whole numbers are at least 1. Tolerated is the
@@ -78,7 +85,7 @@ void DivFractionsByQuotient(bool Greater);
 void DivFractionByMixed(bool Cancel);
 void DivMixedByFractionToWhole();
 void DivMixedByFraction();
-void DivMixedPair(bool CoprimeFirst, TQuotientWholePartRule Rule, bool Cancel);
+void DivMixedPair(TDenominatorPair Denominators, TQuotientWholePartRule Rule, TCancellation Cancellation);
 void DivMixedToWhole();
 
 // The fewest coincidences with Avoided (counted as in TAvoidedWholes, Tolerated ignored) that any example

@@ -7,6 +7,28 @@
 
 #include <cstdint>
 
+// The cases a sum or difference of two fractions shows, as the recipes that take more than one of them are
+// asked for. Each recipe says what exactly it demands (for instance what a sum of exactly 1 counts as).
+enum class TNumerators {
+    Equal,     // B's numerator is A's
+    Different, // B's numerator is drawn
+};
+
+enum class TCarry {
+    Without, // the fractions add up to less than 1
+    With,    // the fractions add up to more than 1
+};
+
+enum class TBorrow {
+    Without, // A's fraction is the larger: A - B needs no unit of A's whole part
+    With,    // A's fraction is the smaller
+};
+
+enum class TReduction {
+    Any,      // the result may reduce or not
+    Required, // the result must reduce
+};
+
 enum class TDenominatorRelation {
     Equal,
     Coprime,       // gcd 1
@@ -48,6 +70,12 @@ inline std::int32_t LcdNumeratorOfSum(const TMixedNumber& A, const TMixedNumber&
 // denominator, as 1/6 + 2/15 = 9/30 does.
 inline bool SumReduces(const TMixedNumber& A, const TMixedNumber& B) {
     return Gcd(LcdNumeratorOfSum(A, B), Lcm(A.Den, B.Den)) > 1;
+}
+
+// The sum's fraction in lowest terms has a denominator below both of the operands'.
+inline bool SumReducesBelowBothDenominators(const TMixedNumber& A, const TMixedNumber& B) {
+    const std::int32_t g = Gcd(A.Num * B.Den + B.Num * A.Den, A.Den * B.Den);
+    return g > A.Den && g > B.Den;
 }
 
 // N of the difference's fractional part N / lcm(A.Den, B.Den), before reduction; with a borrow one unit of

@@ -12,10 +12,8 @@ TMixedNumber& B = OperandB;
 void EqualFractions(int ExampleKind) {
     A.Whole = Random(6);
     B.Whole = Random(5);
-    for (;;) {
-        A.Den = Random(19) + 3;
-        A.Num = Random((A.Den - 1) / 2) + 1;
-        Norm(A);
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
+        DrawFraction(A, 19, 3, TNumeratorRange::BelowHalf);
         if (ExampleKind == 2 ? A.Den >= 12 : A.Den <= 11) continue;
         break;
     }
@@ -26,15 +24,11 @@ void EqualFractions(int ExampleKind) {
 void DifferentNumerators(int ExampleKind) {
     A.Whole = Random(5);
     B.Whole = Random(6);
-    for (;;) {
-        A.Den = Random(17) + 5;
-        A.Num = Random(A.Den - 1) + 1;
-        Norm(A);
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
+        DrawFraction(A, 17, 5);
         if (A.Den <= 4) continue;
         if (ExampleKind == 4 ? A.Den >= 12 : A.Den <= 11) continue;
-        B.Num = Random(A.Den - 1) + 1;
-        B.Den = A.Den;
-        Norm(B);
+        DrawFractionOver(B, A.Den);
         if (B.Den != A.Den || B.Num == A.Num || A.Num + B.Num >= A.Den) continue;
         break;
     }
@@ -43,10 +37,8 @@ void DifferentNumerators(int ExampleKind) {
 void SumEqualToOne() {
     A.Whole = 0;
     B.Whole = 0;
-    for (;;) {
-        A.Den = Random(12) + 10;
-        A.Num = Random(A.Den - 1) + 1;
-        Norm(A);
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
+        DrawFraction(A, 12, 10);
         if (A.Den <= 4) continue;
         break;
     }
@@ -58,10 +50,8 @@ void SumEqualToOne() {
 void WholeNumberPlusFraction() {
     A = {Random(5) + 1, 0, 2};
     B.Whole = Random(6);
-    for (;;) {
-        B.Den = Random(17) + 5;
-        B.Num = Random(B.Den - 1) + 1;
-        Norm(B);
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
+        DrawFraction(B, 17, 5);
         if (B.Den <= 5) continue;
         break;
     }
@@ -69,8 +59,8 @@ void WholeNumberPlusFraction() {
 
 void ReducibleSum() {
     A.Whole = Random(5);
-    for (;;) {
-        const auto [D, S] = DrawReducedFraction();
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
+        const auto [D, S] = DrawReducingFrame();
         A.Den = D;
         A.Num = Random(S - 1) + 1;
         B.Den = D;

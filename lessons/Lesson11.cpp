@@ -8,22 +8,10 @@
 
 namespace Lesson11 {
 
-using AdditionRecipes::TCarry;
-using AdditionRecipes::TNumerators;
-
 namespace {
 
 TMixedNumber& A = OperandA;
 TMixedNumber& B = OperandB;
-
-// The variant of a kind also turns on LessonRunCount mod 4 and mod 3.
-std::int32_t RunMod4() {
-    return LessonRunCount % 4;
-}
-
-std::int32_t RunMod3() {
-    return LessonRunCount % 3;
-}
 
 // Kinds 2, 3 and 4 take equal numerators in turn, one kind per run.
 bool EqualNumeratorsInAddition(int Kind) {
@@ -47,18 +35,18 @@ template <int Kind> bool NumeratorOneOnBothSides() {
 }
 
 // A denominator recorded by another kind of the lesson; an empty slot (0) matches nothing.
-template <int Kind> bool UsedByAnotherKind(std::int32_t Den) {
+bool UsedByAnotherKind(int Kind, std::int32_t Den) {
     for (std::size_t Slot = 0; Slot < UsedDen.size(); ++Slot)
         if (RecordingKinds[Slot] != Kind && UsedDen[Slot] != 0 && UsedDen[Slot] == Den) return true;
     return false;
 }
 
 template <int Kind> bool ADenUsedByAnotherKind() {
-    return UsedByAnotherKind<Kind>(A.Den);
+    return UsedByAnotherKind(Kind, A.Den);
 }
 
 template <int Kind> bool BDenUsedByAnotherKind() {
-    return UsedByAnotherKind<Kind>(B.Den);
+    return UsedByAnotherKind(Kind, B.Den);
 }
 
 void Record(int Kind, std::int32_t Den) {
@@ -75,19 +63,16 @@ void WholeNumberAndFraction() {
         if (RunMod4() == 3) SwapOperands();
     } else {
         A.Whole = Random(6);
-        AdditionRecipes::FractionsSummingToOne(9, UsedByAnotherKind<1>);
+        AdditionRecipes::FractionsSummingToOne(9, ADenUsedByAnotherKind<1>);
         B.Whole = Random(6);
         Record(1, A.Den);
     }
 }
 
 // B's denominator for the coprime pair. Drawn up to 130 div ADen, it keeps the product of the two
-// denominators at 130 at most, so the bound of 150 on the product never refuses a draw.
+// denominators at 130 at most, so the lesson's bound of 150 on that product always holds.
 std::int32_t SecondDenominatorUpTo130(std::int32_t ADen) {
-    for (;;) {
-        const std::int32_t Den = Random(130 / ADen) + 1;
-        if (Den >= 4 && Den <= 21 && ADen * Den < 150) return Den;
-    }
+    return DrawSecondDenominator(ADen, 130);
 }
 
 // The numerator rule and the carry rule of the equal-denominator pair; true rejects. A sum of exactly 1
@@ -103,7 +88,7 @@ bool SameDenominatorRulesFail() {
 void SameOrCoprimeDenominatorsSum() {
     A.Whole = Random(6);
     if (OddRun()) {
-        AdditionRecipes::SameDenominatorPair(UsedByAnotherKind<2>, SameDenominatorRulesFail);
+        AdditionRecipes::SameDenominatorPair(ADenUsedByAnotherKind<2>, SameDenominatorRulesFail);
         Record(2, A.Den);
     } else {
         AdditionRecipes::CoprimePair(AdditionNumerators(2), RunMod4() == 0 ? TCarry::Without : TCarry::With,
@@ -111,16 +96,9 @@ void SameOrCoprimeDenominatorsSum() {
     }
 }
 
-// The sum's fraction in lowest terms has a denominator below both of the operands'.
-bool SumReducesBelowBothDenominators() {
-    const std::int32_t T = A.Num * B.Den + B.Num * A.Den, P = A.Den * B.Den;
-    const std::int32_t g = Gcd(T, P);
-    return g > A.Den && g > B.Den;
-}
-
 bool MultipleSumRulesFail() {
     if (NumeratorOneOnBothSides<3>()) return true;
-    return RunMod4() <= 1 && !SumReducesBelowBothDenominators();
+    return RunMod4() <= 1 && !SumReducesBelowBothDenominators(A, B);
 }
 
 bool CommonDivisorSumRulesFail() {
@@ -144,11 +122,10 @@ void EqualPartsOrWholeNumberTaken() {
 // B's fraction over Den by the numerator rule of the subtractions; false rejects the attempt.
 bool DrawSubtrahendFraction(bool EqualNumerators, std::int32_t Den) {
     if (EqualNumerators) {
-        SubtractionRecipes::DrawFractionWithNumerator(B, A.Num, Den);
+        SetFraction(B, A.Num, Den);
         return B.Num == A.Num && A.Num > 1;
     }
-    B = {0, Random(Den - 1) + 1, Den};
-    Norm(B);
+    SetFraction(B, Random(Den - 1) + 1, Den);
     return true;
 }
 
@@ -160,8 +137,8 @@ bool DifferenceReducesHere() {
 
 void MultipleDenominatorsDifference() {
     const bool EqualNumerators = EqualNumeratorKind == 7;
-    for (;;) {
-        SubtractionRecipes::DrawFraction(A, 19, 3);
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
+        DrawFraction(A, 19, 3);
         if (A.Den <= 2) continue;
         const std::int32_t Den = Random(19) + 3;
         const bool NumeratorsAsAsked = DrawSubtrahendFraction(EqualNumerators, Den);
@@ -202,10 +179,9 @@ void MultipleOrSameDenominatorsDifference() {
 
 void CommonDivisorDifference() {
     const bool EqualNumerators = EqualNumeratorKind == 8;
-    // A borrow when q is 1 or 2.
     const bool Borrow = RunMod4() == 1 || RunMod4() == 2;
-    for (;;) {
-        SubtractionRecipes::DrawFraction(A, 18, 4);
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
+        DrawFraction(A, 18, 4);
         if (A.Den <= 3) continue;
         const std::int32_t Den = Random(18) + 4;
         // Different numerators may still come out equal here: only the kind with equal numerators tests them.

@@ -11,29 +11,20 @@ namespace {
 TMixedNumber& A = OperandA;
 TMixedNumber& B = OperandB;
 
-// The caller's further test, asked only where the recipe itself would accept.
-bool RejectedByCaller(TExtraTest ExtraTest) {
-    return ExtraTest != nullptr && ExtraTest();
-}
-
 // One attempt of MulNoCancel and MulProperPair: B's denominator range shrinks with A's so that the
 // denominators' product rarely exceeds 150.
 void DrawProperPair() {
-    A.Den = Random(20) + 2;
-    A.Num = Random(A.Den - 1) + 1;
-    Norm(A);
-    B.Den = Random(150 / A.Den) + 2;
-    B.Num = Random(B.Den - 1) + 1;
-    Norm(B);
+    DrawFraction(A, 20, 2);
+    DrawFraction(B, 150 / A.Den, 2);
 }
 
 bool ProperPairTooLarge() {
     return B.Den >= 22 || A.Den * B.Den > 150 || A.Num * B.Num > 150;
 }
 
-// Steps 1 and 2 of both TwoCancels recipes and their first test after CompleteCrossPair.
+// The draws of both TwoCancels recipes, up to their first test after CompleteCrossPair.
 void DrawTwoCancels() {
-    for (;;) {
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
         A.Num = Random(18) + 4;
         B.Den = Random(16) + 6;
         if (Gcd(B.Den, A.Num) <= 1) continue;
@@ -49,11 +40,9 @@ bool SomeCancellationIsDivisible() {
 }
 
 // One attempt of MulByWholeShared and MulByWholeCoprime; MulMixedByWhole makes it on a mixed number whose
-// whole part is already drawn. Returns the common divisor of A.d and the whole number.
+// whole part is already drawn. Returns the common divisor of A.Den and the whole number.
 std::int32_t DrawFractionAndWhole() {
-    A.Den = Random(20) + 2;
-    A.Num = Random(A.Den - 1) + 1;
-    Norm(A);
+    DrawFraction(A, 20, 2);
     B.Whole = Random(5) + 2;
     return Gcd(A.Den, B.Whole);
 }
@@ -63,17 +52,18 @@ bool SharedAttemptRejected(std::int32_t g, bool MustShare) {
     return g == B.Whole || g == A.Den || (MustShare && g <= 1);
 }
 
-// Steps 1 to 3 of MulMixedByFractionToWhole: B's numerator a multiple of A's denominator and A's
-// numerator a multiple of B's denominator before both are normalised.
+// The draws of MulMixedByFractionToWhole and MulMixedByFractionPartial: B's numerator a multiple of A's
+// denominator and A's numerator a multiple of B's denominator before both are normalised.
 void DrawMixedByFractionMultiples() {
     A.Whole = 0;
     B.Whole = 0;
     A.Den = Random(20) + 2;
+    TRejectionLoop Inner;
     do {
         B.Num = (Random(10) + 1) * A.Den;
         B.Den = Random(20) + B.Num + 1;
         Norm(B);
-    } while (B.Den >= 22);
+    } while (DrawAgainIf(Inner, B.Den >= 22));
     A.Num = (Random(10) + 1) * B.Den;
     Norm(A);
 }
@@ -86,14 +76,15 @@ bool MixedOperandOutOfRange(const TMixedNumber& X) {
 // The shared draws of MulMixedNoCancel and MulMixedCancel: a mixed B with whole part 1..5, then a mixed A
 // whose ranges keep the improper numerators' product small.
 void DrawMixedPair() {
-    for (;;) {
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
         A.Whole = 0;
+        TRejectionLoop Inner;
         do {
             B.Whole = 0;
             B.Den = Random(20) + 2;
             B.Num = Random(20) + 1;
             Norm(B);
-        } while (B.Whole <= 0 || B.Num <= 0 || B.Whole >= 6);
+        } while (DrawAgainIf(Inner, B.Whole <= 0 || B.Num <= 0 || B.Whole >= 6));
         A.Den = Random(130 / B.Den) + 2;
         A.Num = Random(130 / B.Num) + 1;
         Norm(A);
@@ -104,14 +95,10 @@ void DrawMixedPair() {
 
 } // namespace
 
-void SwapIfRandomGives(std::int32_t Value) {
-    if (Random(2) == Value) SwapOperands();
-}
-
 void MulNoCancel(TExtraTest ExtraTest) {
     A.Whole = 0;
     B.Whole = 0;
-    for (;;) {
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
         DrawProperPair();
         if (ProperPairTooLarge() || B.Den == A.Den || A.Num == B.Num || Gcd(B.Den, A.Num) != 1 ||
             Gcd(A.Den, B.Num) != 1)
@@ -123,7 +110,7 @@ void MulNoCancel(TExtraTest ExtraTest) {
 void MulProperPair(bool MustCancel, TExtraTest ExtraTest) {
     A.Whole = 0;
     B.Whole = 0;
-    for (;;) {
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
         DrawProperPair();
         if (ProperPairTooLarge()) continue;
         if (MustCancel && Gcd(B.Den, A.Num) <= 1 && Gcd(A.Den, B.Num) <= 1) continue;
@@ -132,18 +119,17 @@ void MulProperPair(bool MustCancel, TExtraTest ExtraTest) {
 }
 
 void MulSameNumerators(TExtraTest ExtraTest) {
-    for (;;) {
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
         B.Whole = 0;
+        TRejectionLoop Inner;
         do {
             A.Whole = 0;
-            A.Den = Random(20) + 3;
-            A.Num = Random(A.Den - 2) + 2;
-            Norm(A);
-        } while (A.Num <= 1);
+            DrawFraction(A, 20, 3, TNumeratorRange::AtLeastTwo);
+        } while (DrawAgainIf(Inner, A.Num <= 1));
         B.Den = Random(150 / A.Den) + 2;
         B.Num = A.Num;
         Norm(B);
-        // B.n no longer equal to A.n means that B.d shared a divisor with A.n or was not above it.
+        // B.Num no longer equal to A.Num means that B.Den shared a divisor with A.Num or was not above it.
         if (B.Den >= 22 || A.Den * B.Den > 150 || A.Num * B.Num > 150 || B.Den == A.Den || B.Num != A.Num)
             continue;
         if (!RejectedByCaller(ExtraTest)) return;
@@ -151,17 +137,14 @@ void MulSameNumerators(TExtraTest ExtraTest) {
 }
 
 void MulSameDenominators(TExtraTest ExtraTest) {
-    for (;;) {
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
         B.Whole = 0;
+        TRejectionLoop Inner;
         do {
             A.Whole = 0;
-            A.Den = Random(18) + 3;
-            A.Num = Random(A.Den - 2) + 2;
-            Norm(A);
-        } while (A.Den <= 2);
-        B.Den = A.Den;
-        B.Num = Random(B.Den - 1) + 1;
-        Norm(B);
+            DrawFraction(A, 18, 3, TNumeratorRange::AtLeastTwo);
+        } while (DrawAgainIf(Inner, A.Den <= 2));
+        DrawFractionOver(B, A.Den);
         if (A.Num * B.Num > 150 || B.Den != A.Den || B.Num == A.Num) continue;
         if (!RejectedByCaller(ExtraTest)) return;
     }
@@ -169,13 +152,12 @@ void MulSameDenominators(TExtraTest ExtraTest) {
 
 void MulSquare(TExtraTest ExtraTest) {
     B.Whole = 0;
-    for (;;) {
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
+        TRejectionLoop Inner;
         do {
             A.Whole = 0;
-            A.Den = Random(20) + 3;
-            A.Num = Random(A.Den - 2) + 2;
-            Norm(A);
-        } while (A.Den <= 2 || A.Num <= 1);
+            DrawFraction(A, 20, 3, TNumeratorRange::AtLeastTwo);
+        } while (DrawAgainIf(Inner, A.Den <= 2 || A.Num <= 1));
         B.Den = A.Den;
         B.Num = A.Num;
         if (!RejectedByCaller(ExtraTest)) return;
@@ -183,16 +165,12 @@ void MulSquare(TExtraTest ExtraTest) {
 }
 
 void MulNumeratorIsDenominator(TExtraTest ExtraTest) {
-    for (;;) {
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
         A.Whole = 0;
-        A.Den = Random(17) + 5;
-        A.Num = Random(A.Den - 2) + 2;
-        Norm(A);
+        DrawFraction(A, 17, 5, TNumeratorRange::AtLeastTwo);
         if (A.Den <= 4 || A.Num <= 1) continue;
         B.Whole = 0;
-        B.Den = A.Num;
-        B.Num = Random(B.Den - 1) + 1;
-        Norm(B);
+        DrawFractionOver(B, A.Num);
         if (B.Den != A.Num || Gcd(A.Den, B.Num) != 1) continue;
         if (!RejectedByCaller(ExtraTest)) return;
     }
@@ -200,7 +178,7 @@ void MulNumeratorIsDenominator(TExtraTest ExtraTest) {
 
 void CompleteCrossPair() {
     A.Whole = 0;
-    // Random(0) is 0, so A.n = 21 gives A.d = 22.
+    // Random(0) is 0, so A.Num = 21 gives A.Den = 22.
     A.Den = Random(21 - A.Num) + A.Num + 1;
     Norm(A);
     B.Whole = 0;
@@ -209,7 +187,7 @@ void CompleteCrossPair() {
 }
 
 void MulCommonFactor(TExtraTest ExtraTest) {
-    for (;;) {
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
         A.Num = Random(17) + 4;
         B.Den = Random(16) + 6;
         if (B.Den <= A.Num || Gcd(B.Den, A.Num) <= 1 || Gcd(B.Den, A.Num) == A.Num) continue;
@@ -221,7 +199,7 @@ void MulCommonFactor(TExtraTest ExtraTest) {
 }
 
 void MulNumeratorMultiple(TExtraTest ExtraTest) {
-    for (;;) {
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
         A.Num = Random(20) + 2;
         B.Den = Random(20) + 2;
         if (B.Den >= A.Num || Gcd(B.Den, A.Num) != B.Den) continue;
@@ -232,7 +210,7 @@ void MulNumeratorMultiple(TExtraTest ExtraTest) {
 }
 
 void MulDenominatorMultiple(TExtraTest ExtraTest) {
-    for (;;) {
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
         A.Num = Random(19) + 2;
         B.Den = Random(18) + 4;
         if (B.Den <= A.Num || Gcd(B.Den, A.Num) != A.Num) continue;
@@ -243,7 +221,7 @@ void MulDenominatorMultiple(TExtraTest ExtraTest) {
 }
 
 void MulTwoCancelsDivisible(TExtraTest ExtraTest) {
-    for (;;) {
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
         DrawTwoCancels();
         if (!SomeCancellationIsDivisible()) continue;
         if (!RejectedByCaller(ExtraTest)) return;
@@ -251,7 +229,7 @@ void MulTwoCancelsDivisible(TExtraTest ExtraTest) {
 }
 
 void MulTwoCancelsCommon(TExtraTest ExtraTest) {
-    for (;;) {
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
         DrawTwoCancels();
         if (SomeCancellationIsDivisible()) continue;
         if (!RejectedByCaller(ExtraTest)) return;
@@ -262,10 +240,8 @@ void MulByWholeToWhole(TExtraTest ExtraTest) {
     A.Whole = 0;
     B.Num = 0;
     B.Den = 1;
-    for (;;) {
-        A.Den = Random(5) + 2;
-        A.Num = Random(A.Den - 1) + 1;
-        Norm(A);
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
+        DrawFraction(A, 5, 2);
         B.Whole = (Random(6) + 1) * A.Den;
         if (B.Whole >= 7) continue;
         if (!RejectedByCaller(ExtraTest)) return;
@@ -276,7 +252,7 @@ void MulByWholeShared(bool MustShare, TExtraTest ExtraTest) {
     A.Whole = 0;
     B.Num = 0;
     B.Den = 1;
-    for (;;) {
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
         if (SharedAttemptRejected(DrawFractionAndWhole(), MustShare)) continue;
         if (!RejectedByCaller(ExtraTest)) return;
     }
@@ -286,7 +262,7 @@ void MulByWholeCoprime(TExtraTest ExtraTest) {
     A.Whole = 0;
     B.Num = 0;
     B.Den = 1;
-    for (;;) {
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
         if (DrawFractionAndWhole() != 1) continue;
         if (!RejectedByCaller(ExtraTest)) return;
     }
@@ -296,10 +272,8 @@ void MulMixedByWholeToWhole(TExtraTest ExtraTest) {
     A.Whole = Random(5) + 1;
     B.Num = 0;
     B.Den = 1;
-    for (;;) {
-        A.Den = Random(5) + 2;
-        A.Num = Random(A.Den - 1) + 1;
-        Norm(A);
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
+        DrawFraction(A, 5, 2);
         B.Whole = (Random(5) + 1) * A.Den;
         if (B.Whole >= 7) continue;
         if (!RejectedByCaller(ExtraTest)) return;
@@ -310,14 +284,14 @@ void MulMixedByWhole(bool MustShare, TExtraTest ExtraTest) {
     A.Whole = Random(5) + 1;
     B.Num = 0;
     B.Den = 1;
-    for (;;) {
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
         if (SharedAttemptRejected(DrawFractionAndWhole(), MustShare)) continue;
         if (!RejectedByCaller(ExtraTest)) return;
     }
 }
 
 void MulMixedByFractionToWhole(TExtraTest ExtraTest) {
-    for (;;) {
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
         DrawMixedByFractionMultiples();
         if (MixedOperandOutOfRange(A) || Gcd(B.Num, A.Den) != A.Den ||
             Gcd(ImproperNumerator(A), B.Den) != B.Den)
@@ -327,7 +301,7 @@ void MulMixedByFractionToWhole(TExtraTest ExtraTest) {
 }
 
 void MulMixedByFractionPartial(TExtraTest ExtraTest) {
-    for (;;) {
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
         DrawMixedByFractionMultiples();
         if (MixedOperandOutOfRange(A) || A.Den >= 22) continue;
         // Whole only when both cross pairs cancel completely.
@@ -337,13 +311,11 @@ void MulMixedByFractionPartial(TExtraTest ExtraTest) {
 }
 
 void MulMixedByFractionNoCancel(TExtraTest ExtraTest) {
-    for (;;) {
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
         A.Whole = Random(5) + 1;
         B.Whole = 0;
-        B.Den = Random(20) + 2;
-        B.Num = Random(B.Den - 1) + 1;
-        Norm(B);
-        // A.n = A.d makes A whole, which the first test rejects.
+        DrawFraction(B, 20, 2);
+        // A.Num = A.Den makes A whole, which the first test rejects.
         A.Den = Random(20) + 2;
         A.Num = Random(A.Den) + 1;
         Norm(A);
@@ -355,15 +327,16 @@ void MulMixedByFractionNoCancel(TExtraTest ExtraTest) {
 }
 
 void MulMixedToWhole(TExtraTest ExtraTest) {
-    for (;;) {
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
         A.Whole = 0;
+        TRejectionLoop Inner;
         do {
             B.Whole = 0;
             A.Den = Random(5) + 2;
             B.Num = (Random(5) + 1) * A.Den;
             B.Den = Random(20) + 2;
             Norm(B);
-        } while (B.Whole <= 0 || B.Num <= 0 || B.Whole >= 6);
+        } while (DrawAgainIf(Inner, B.Whole <= 0 || B.Num <= 0 || B.Whole >= 6));
         A.Num = (Random(5) + 1) * B.Den;
         Norm(A);
         if (MixedOperandOutOfRange(A) || Gcd(ImproperNumerator(B), A.Den) != A.Den ||
@@ -374,7 +347,7 @@ void MulMixedToWhole(TExtraTest ExtraTest) {
 }
 
 void MulMixedNoCancel(TExtraTest ExtraTest) {
-    for (;;) {
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
         DrawMixedPair();
         const std::int32_t IA = ImproperNumerator(A), IB = ImproperNumerator(B);
         if (Gcd(IB, A.Den) != 1 || IB * IA >= 200 || Gcd(IA, B.Den) != 1) continue;
@@ -383,7 +356,7 @@ void MulMixedNoCancel(TExtraTest ExtraTest) {
 }
 
 void MulMixedCancel(TExtraTest ExtraTest) {
-    for (;;) {
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
         DrawMixedPair();
         const std::int32_t IA = ImproperNumerator(A), IB = ImproperNumerator(B);
         if (IB * IA >= 200) continue;

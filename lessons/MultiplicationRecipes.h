@@ -7,24 +7,21 @@
 // (the whole number k is always B, stored as (k, 0, 1)), the mixed number when a proper fraction takes part.
 // The recipes never swap; the lessons decide the order shown.
 //
-// Every recipe accepts a further test of the caller (ExtraTest). It runs only on an attempt that has passed
-// all of the recipe's own tests, right where the recipe would accept it; when it returns true the attempt
-// is rejected exactly as the recipe's own last test would reject it, back to the recipe's outer loop, and
-// whatever the recipe draws before that loop stays. Without one the recipe runs unchanged.
+// Every recipe accepts a further test of the caller (a TExtraTest of the lesson contract). It runs only on an
+// attempt that has passed all of the recipe's own tests, right where the recipe would accept it; when it
+// returns true the attempt is rejected exactly as the recipe's own last test would reject it, back to the
+// recipe's outer loop, and whatever the recipe draws before that loop stays. Without one the recipe runs
+// unchanged.
+
+#include "lessons/LessonContract.h"
 
 #include <cstdint>
 
 namespace MultiplicationRecipes {
 
-// The random swap of lessons 12 to 19: draws Random(2) and swaps the operands when it gives Value.
-void SwapIfRandomGives(std::int32_t Value);
-
-// Returns true to reject the attempt now in OperandA and OperandB.
-using TExtraTest = bool (*)();
-
 // Proper fraction times proper fraction.
 
-// An irreducible product; A.d != B.d, A.n != B.n, both products of like terms at most 150.
+// An irreducible product; A.Den != B.Den, A.Num != B.Num, both products of like terms at most 150.
 void MulNoCancel(TExtraTest ExtraTest = nullptr);
 // The draws of MulNoCancel with its size tests only; with MustCancel a cross pair must share a divisor.
 void MulProperPair(bool MustCancel, TExtraTest ExtraTest = nullptr);
@@ -34,18 +31,18 @@ void MulSameNumerators(TExtraTest ExtraTest = nullptr);
 void MulSameDenominators(TExtraTest ExtraTest = nullptr);
 // A fraction times itself.
 void MulSquare(TExtraTest ExtraTest = nullptr);
-// A.n equals B.d, so they cancel completely.
+// A.Num equals B.Den, so they cancel completely.
 void MulNumeratorIsDenominator(TExtraTest ExtraTest = nullptr);
 
 // The step shared by the next five recipes, once OperandA.Num and OperandB.Den have been chosen: draws
-// A.d above A.n and B.n below B.d and normalises both (which may change the chosen A.n and B.d).
+// A.Den above A.Num and B.Num below B.Den and normalises both (which may change the chosen A.Num and B.Den).
 void CompleteCrossPair();
 
-// One cancellation of A.n against B.d by a common factor, neither dividing the other.
+// One cancellation of A.Num against B.Den by a common factor, neither dividing the other.
 void MulCommonFactor(TExtraTest ExtraTest = nullptr);
-// One cancellation, A.n a multiple of B.d.
+// One cancellation, A.Num a multiple of B.Den.
 void MulNumeratorMultiple(TExtraTest ExtraTest = nullptr);
-// One cancellation, B.d a multiple of A.n.
+// One cancellation, B.Den a multiple of A.Num.
 void MulDenominatorMultiple(TExtraTest ExtraTest = nullptr);
 // Both cross pairs cancel, and in at least one of them one number divides the other.
 void MulTwoCancelsDivisible(TExtraTest ExtraTest = nullptr);
@@ -54,11 +51,11 @@ void MulTwoCancelsCommon(TExtraTest ExtraTest = nullptr);
 
 // Proper fraction A times whole number B.
 
-// B is a multiple of A.d, so the product is whole.
+// B is a multiple of A.Den, so the product is whole.
 void MulByWholeToWhole(TExtraTest ExtraTest = nullptr);
-// B and A.d divide neither each other; with MustShare they also have a common divisor.
+// B and A.Den divide neither each other; with MustShare they also have a common divisor.
 void MulByWholeShared(bool MustShare, TExtraTest ExtraTest = nullptr);
-// B prime to A.d.
+// B prime to A.Den.
 void MulByWholeCoprime(TExtraTest ExtraTest = nullptr);
 
 // Mixed number A times whole number B; A's whole part is drawn once and survives every rejection.

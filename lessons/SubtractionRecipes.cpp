@@ -1,5 +1,6 @@
 #include "lessons/SubtractionRecipes.h"
 
+#include "lessons/FractionRelations.h"
 #include "lessons/LessonContract.h"
 
 namespace SubtractionRecipes {
@@ -9,60 +10,43 @@ namespace {
 TMixedNumber& A = OperandA;
 TMixedNumber& B = OperandB;
 
-bool Rejects(TExtraTest ExtraTest) {
-    return ExtraTest != nullptr && ExtraTest();
-}
-
-void Pair(bool Borrow, TExtraTest ExtraTest) {
-    for (;;) {
-        A.Den = Random(19) + 3;
-        A.Num = Random(A.Den - 2) + 2;
-        Norm(A);
+void Pair(TBorrow Borrow, TExtraTest ExtraTest) {
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
+        DrawFraction(A, 19, 3, TNumeratorRange::AtLeastTwo);
         if (A.Den <= 2 || A.Num <= 1) continue;
         // With a borrow and A.Num = A.Den - 1 this draws B.Num = A.Den, a whole 1 that the test below
         // rejects.
-        const std::int32_t Num = Borrow ? Random(A.Den - A.Num - 1) + A.Num + 1 : Random(A.Num - 1) + 1;
-        B = {0, Num, A.Den};
-        Norm(B);
+        const std::int32_t Num =
+            Borrow == TBorrow::With ? Random(A.Den - A.Num - 1) + A.Num + 1 : Random(A.Num - 1) + 1;
+        SetFraction(B, Num, A.Den);
         if (B.Den != A.Den) continue;
-        if (Rejects(ExtraTest)) continue;
+        if (RejectedByCaller(ExtraTest)) continue;
         return;
     }
 }
 
 } // namespace
 
-void DrawFraction(TMixedNumber& X, std::int32_t DenChoices, std::int32_t LowestDen) {
-    X.Den = Random(DenChoices) + LowestDen;
-    X.Num = Random(X.Den - 1) + 1;
-    Norm(X);
-}
-
-void DrawFractionWithNumerator(TMixedNumber& X, std::int32_t Num, std::int32_t Den) {
-    X = {0, Num, Den};
-    Norm(X);
-}
-
 void FractionWithLargeDenominator(TMixedNumber& X, TExtraTest ExtraTest) {
-    for (;;) {
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
         DrawFraction(X, 17, 5);
         if (X.Den <= 5) continue;
-        if (Rejects(ExtraTest)) continue;
+        if (RejectedByCaller(ExtraTest)) continue;
         return;
     }
 }
 
 void PairWithoutBorrow(TExtraTest ExtraTest) {
-    Pair(false, ExtraTest);
+    Pair(TBorrow::Without, ExtraTest);
 }
 
 void PairWithBorrow(TExtraTest ExtraTest) {
-    Pair(true, ExtraTest);
+    Pair(TBorrow::With, ExtraTest);
 }
 
 void ReducibleDifferenceWithoutBorrow(TExtraTest ExtraTest) {
-    for (;;) {
-        const auto [D, S] = DrawReducedFraction();
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
+        const auto [D, S] = DrawReducingFrame();
         A.Den = D;
         A.Num = Random(D - S - 1) + S + 1;
         B = {0, A.Num - S, D};
@@ -70,14 +54,14 @@ void ReducibleDifferenceWithoutBorrow(TExtraTest ExtraTest) {
         if (A.Den != D) continue;
         Norm(B);
         if (B.Den != D) continue;
-        if (Rejects(ExtraTest)) continue;
+        if (RejectedByCaller(ExtraTest)) continue;
         return;
     }
 }
 
 void ReducibleDifferenceWithBorrow(TExtraTest ExtraTest) {
-    for (;;) {
-        const auto [D, S] = DrawReducedFraction();
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
+        const auto [D, S] = DrawReducingFrame();
         B = {0, Random(D - 2) + 2, D};
         A.Den = D;
         A.Num = S - D + B.Num;
@@ -86,7 +70,7 @@ void ReducibleDifferenceWithBorrow(TExtraTest ExtraTest) {
         if (A.Den != D) continue;
         Norm(B);
         if (B.Den != D) continue;
-        if (Rejects(ExtraTest)) continue;
+        if (RejectedByCaller(ExtraTest)) continue;
         return;
     }
 }

@@ -6,27 +6,17 @@
 // The whole parts are the caller's. The recipes never change A.Whole, so a whole part drawn before the call
 // stays; B is written as a proper fraction with B.Whole = 0, to be given its whole part afterwards.
 //
-// Every recipe accepts a further test of the caller (ExtraTest). It runs only on an attempt that has passed
-// all of the recipe's own tests, right where the recipe would accept it; when it returns true the attempt
-// is rejected exactly as the recipe's own last test would reject it, and everything the recipe draws is
-// drawn again. Without one the recipe runs unchanged.
+// Every recipe accepts a further test of the caller (a TExtraTest of the lesson contract). It runs only on an
+// attempt that has passed all of the recipe's own tests, right where the recipe would accept it; when it
+// returns true the attempt is rejected exactly as the recipe's own last test would reject it, and everything
+// the recipe draws is drawn again. Without one the recipe runs unchanged.
 
 #include "arith/MixedNumber.h"
+#include "lessons/LessonContract.h"
 
 #include <cstdint>
 
 namespace SubtractionRecipes {
-
-// Returns true to reject the attempt now in OperandA and OperandB.
-using TExtraTest = bool (*)();
-
-// The drawing convention of every generator: X.Den := Random(DenChoices) + LowestDen, then
-// X.Num := Random(X.Den - 1) + 1, then norm X. X.Whole is kept.
-void DrawFraction(TMixedNumber& X, std::int32_t DenChoices, std::int32_t LowestDen);
-
-// X := (0, Num, Den), then norm X. The caller then checks X.Num == Num to know that the fraction was proper
-// and did not reduce.
-void DrawFractionWithNumerator(TMixedNumber& X, std::int32_t Num, std::int32_t Den);
 
 // X's fraction with a denominator 6..21 after reduction (drawn over 5..21). X.Whole is kept.
 void FractionWithLargeDenominator(TMixedNumber& X, TExtraTest ExtraTest = nullptr);

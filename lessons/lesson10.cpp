@@ -19,16 +19,15 @@ TMixedNumber& B = OperandB;
 // which may still come out equal by chance. False rejects the attempt.
 bool DrawNumeratorOfB(int Kind, std::int32_t Den) {
     if (Kind != EqualNumeratorKind) {
-        B = {0, Random(Den - 1) + 1, Den};
-        Norm(B);
+        SetFraction(B, Random(Den - 1) + 1, Den);
         return true;
     }
-    DrawFractionWithNumerator(B, A.Num, Den);
+    SetFraction(B, A.Num, Den);
     return B.Num == A.Num;
 }
 
 void CoprimeDenominators() {
-    for (;;) {
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
         DrawFraction(A, 20, 2);
         const std::int32_t Den = Random(20) + 2;
         if (!DrawNumeratorOfB(6, Den)) continue;
@@ -56,7 +55,7 @@ bool DrawFractionsOfKind(int Kind) {
 void RelatedDenominators(int Kind) {
     Kinds7and8Made += 1;
     bool Borrows = false, Reducible = false;
-    for (;;) {
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
         if (!DrawFractionsOfKind(Kind)) continue;
         Borrows = FractionExceeds(B, A);
         Reducible = DifferenceReduces(A, B, Borrows);

@@ -29,7 +29,7 @@ void MakeExample(int ExampleKind) {
         if (OddRun()) SwapOperands();
         break;
     case 6:
-        switch (LessonRunCount % 3) {
+        switch (RunMod3()) {
         case 0:
             MulCommonFactor();
             break;

@@ -19,7 +19,7 @@ void MakeExample(int ExampleKind) {
         SwapIfRandomGives(1);
         break;
     case 2:
-        switch (LessonRunCount % 3) {
+        switch (RunMod3()) {
         case 0:
             MulSameDenominators();
             break;
@@ -44,7 +44,7 @@ void MakeExample(int ExampleKind) {
         SwapIfRandomGives(0);
         break;
     case 6:
-        switch (LessonRunCount % 4) {
+        switch (RunMod4()) {
         case 0:
             MulCommonFactor();
             break;

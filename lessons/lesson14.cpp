@@ -36,7 +36,7 @@ void MakeExample(int ExampleKind) {
         if (WholeFirstOf45 == 5) SwapOperands();
         break;
     case 6:
-        switch (LessonRunCount % 3) {
+        switch (RunMod3()) {
         case 0:
             MulMixedByFractionToWhole();
             break;
@@ -53,7 +53,7 @@ void MakeExample(int ExampleKind) {
         MulMixedToWhole();
         break;
     default:
-        if (LessonRunCount % 3 == 2)
+        if (RunMod3() == 2)
             MulMixedCancel();
         else
             MulMixedNoCancel();

@@ -12,7 +12,7 @@ void PrepareLesson() {
 }
 
 void EqualPartsQuotient(std::int32_t LessonDenominatorKind) {
-    const TQuotientDirection Direction = BelowOneWhen(!EvenRun());
+    const TQuotientDirection Direction = BelowOneWhen(OddRun());
     if (LessonDenominatorKind == 5)
         DivSameDenominators(Direction);
     else
@@ -20,7 +20,7 @@ void EqualPartsQuotient(std::int32_t LessonDenominatorKind) {
 }
 
 void OneCancellationQuotient(std::int32_t LessonDenominatorKind) {
-    const TQuotientDirection Direction = BelowOneWhen(EvenRun());
+    const TQuotientDirection Direction = BelowOneWhen(!OddRun());
     if (LessonDenominatorKind == 6)
         DivDenominatorsShareFactor(Direction);
     else
@@ -31,16 +31,16 @@ void MakeExample(int ExampleKind) {
     SignText = SignDivide;
     switch (ExampleKind) {
     case 1:
-        DivWholes(EvenRun(), {}, TWholesRule::None);
+        DivWholes(!OddRun(), {}, TWholesRule::None);
         break;
     case 2:
-        DivNoCancel(BelowOneWhen(EvenRun()));
+        DivNoCancel(BelowOneWhen(!OddRun()));
         break;
     case 3:
-        DivDenominatorIsNumerator(BelowOneWhen(EvenRun()));
+        DivDenominatorIsNumerator(BelowOneWhen(!OddRun()));
         break;
     case 4:
-        DivNumeratorIsDenominator(BelowOneWhen(!EvenRun()));
+        DivNumeratorIsDenominator(BelowOneWhen(OddRun()));
         break;
     case 5:
         EqualPartsQuotient(DenominatorKind);

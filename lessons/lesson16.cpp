@@ -17,17 +17,17 @@ void MakeExample(int ExampleKind) {
     SignText = SignDivide;
     switch (ExampleKind) {
     case 1:
-        DivWholes(EvenRun(), {{UsedWholes[3], UsedWholes[4]}}, TWholesRule::None);
+        DivWholes(!OddRun(), {{UsedWholes[3], UsedWholes[4]}}, TWholesRule::None);
         UsedWholes[1] = OperandA.Whole;
         UsedWholes[2] = OperandB.Whole;
         break;
     case 2:
-        DivFractionByWhole(EvenRun(), {{UsedWholes[1], UsedWholes[2], UsedWholes[4]}});
+        DivFractionByWhole(!OddRun(), {{UsedWholes[1], UsedWholes[2], UsedWholes[4]}});
         UsedWholes[3] = OperandB.Whole;
         break;
     case 3: {
         const TAvoidedWholes Avoided{{UsedWholes[1], UsedWholes[2], UsedWholes[3]}};
-        if (EvenRun())
+        if (!OddRun())
             DivWholeByFraction(Avoided);
         else
             DivWholeByFractionToWhole(Avoided);
@@ -35,8 +35,8 @@ void MakeExample(int ExampleKind) {
         break;
     }
     case 4: {
-        const TQuotientDirection Direction = BelowOneWhen(!EvenRun());
-        switch (LessonRunCount % 3) {
+        const TQuotientDirection Direction = BelowOneWhen(OddRun());
+        switch (RunMod3()) {
         case 1:
             DivNoCancel(Direction);
             break;
@@ -56,7 +56,7 @@ void MakeExample(int ExampleKind) {
         lesson15::OneCancellationQuotient(DenominatorKind);
         break;
     case 7:
-        DivTwoCancels(BelowOneWhen(EvenRun()));
+        DivTwoCancels(BelowOneWhen(!OddRun()));
         break;
     default:
         DivTwoCancelsToWhole();

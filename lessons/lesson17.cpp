@@ -15,7 +15,7 @@ namespace {
 // used up, and the example may then repeat that many and no more.
 
 void WholesKind() {
-    const bool DividendGreater = EvenRun();
+    const bool DividendGreater = !OddRun();
     const TWholesRule Rule = CommonFactorKind == 1 ? TWholesRule::Common : TWholesRule::Coprime;
     TAvoidedWholes Avoided{{UsedWholes[3], UsedWholes[4]}};
     Avoided.Tolerated = DivWholesLeastClashes(DividendGreater, Avoided, Rule);
@@ -25,16 +25,15 @@ void WholesKind() {
 }
 
 void MixedByWholeKind() {
-    const TDividendForm Form = EvenRun() ? TDividendForm::MixedNumber : TDividendForm::ProperFraction;
-    const TWholePartOrder Order =
-        LessonRunCount % 4 == 0 ? TWholePartOrder::Larger : TWholePartOrder::Smaller;
+    const TDividendForm Form = OddRun() ? TDividendForm::ProperFraction : TDividendForm::MixedNumber;
+    const TWholePartOrder Order = RunMod4() == 0 ? TWholePartOrder::Larger : TWholePartOrder::Smaller;
     DivMixedByWhole(Form, Order, CommonFactorKind == 2, {{UsedWholes[1], UsedWholes[2], UsedWholes[4]}});
     UsedWholes[3] = OperandB.Whole;
 }
 
 void WholeByFractionKind() {
     TAvoidedWholes Avoided{{UsedWholes[1], UsedWholes[2], UsedWholes[3]}};
-    switch (LessonRunCount % 6) {
+    switch (RunMod6()) {
     case 1:
         Avoided.Tolerated = DivWholeByMixedToWholeLeastClashes(Avoided);
         DivWholeByMixedToWhole(Avoided);
@@ -75,24 +74,25 @@ void MakeExample(int ExampleKind) {
         WholeByFractionKind();
         break;
     case 4:
-        if (EvenRun())
+        if (!OddRun())
             DivFractionsToWhole();
         else
-            DivFractionsByQuotient(LessonRunCount % 4 == 1);
+            DivFractionsByQuotient(RunMod4() == 1);
         break;
     case 5:
-        DivFractionByMixed(!EvenRun());
+        DivFractionByMixed(OddRun());
         break;
     case 6:
-        if (EvenRun())
+        if (!OddRun())
             DivMixedByFraction();
         else
             DivMixedByFractionToWhole();
         break;
     case 7: {
         const TQuotientWholePartRule Rule =
-            LessonRunCount % 4 >= 2 ? TQuotientWholePartRule::AtLeastTwo : TQuotientWholePartRule::BelowOne;
-        DivMixedPair(!EvenRun(), Rule, EvenRun());
+            RunMod4() >= 2 ? TQuotientWholePartRule::AtLeastTwo : TQuotientWholePartRule::BelowOne;
+        DivMixedPair(OddRun() ? TDenominatorPair::Coprime : TDenominatorPair::Any, Rule,
+                     OddRun() ? TCancellation::Excluded : TCancellation::Required);
         break;
     }
     default:

@@ -22,7 +22,7 @@ bool WholeIsDivisionWholeOrHalfTimesTwo() {
 void FractionTimesWholeKind() {
     using namespace MultiplicationRecipes;
     const bool MustShare = MulVariant == 1;
-    switch (LessonRunCount % 4) {
+    switch (RunMod4()) {
     case 1:
         MulByWholeToWhole(WholeIsDivisionWholeOrHalfTimesTwo);
         break;
@@ -42,7 +42,7 @@ void FractionTimesWholeKind() {
 
 void MixedTimesFractionKind() {
     using namespace MultiplicationRecipes;
-    if (EvenRun())
+    if (!OddRun())
         MulMixedByFractionToWhole();
     else if (MulVariant == 1)
         MulMixedByFractionPartial();
@@ -57,7 +57,7 @@ void DivisionWithWholeKind() {
     using namespace DivisionRecipes;
     const TAvoidedWholes Avoided{{MulWhole}};
     const bool Share = DivVariant == 5;
-    switch (LessonRunCount % 4) {
+    switch (RunMod4()) {
     case 1:
         DivMixedByWhole(TDividendForm::MixedNumber, TWholePartOrder::None, Share, Avoided);
         DivWhole = OperandB.Whole;
@@ -88,7 +88,7 @@ void DivisionWithWholeKind() {
 
 void FractionAndMixedQuotientKind() {
     using namespace DivisionRecipes;
-    const std::int32_t m4 = LessonRunCount % 4;
+    const std::int32_t m4 = RunMod4();
     if (m4 == 1 || m4 == 2)
         DivFractionByMixed(DivVariant == 6);
     else if (DivVariant == 6)
@@ -99,10 +99,11 @@ void FractionAndMixedQuotientKind() {
 
 void MixedPairKind() {
     using namespace DivisionRecipes;
-    const std::int32_t m4 = LessonRunCount % 4;
+    const std::int32_t m4 = RunMod4();
     const TQuotientWholePartRule Rule =
         m4 == 1 || m4 == 2 ? TQuotientWholePartRule::AtLeastTwo : TQuotientWholePartRule::BelowOne;
-    DivMixedPair(!EvenRun(), Rule, EvenRun());
+    DivMixedPair(OddRun() ? TDenominatorPair::Coprime : TDenominatorPair::Any, Rule,
+                 OddRun() ? TCancellation::Excluded : TCancellation::Required);
 }
 
 } // namespace

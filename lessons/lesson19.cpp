@@ -1,6 +1,7 @@
 #include "lessons/lesson19.h"
 
 #include "lessons/DivisionRecipes.h"
+#include "lessons/FractionRelations.h"
 #include "lessons/LessonContract.h"
 #include "lessons/MultiplicationRecipes.h"
 
@@ -13,45 +14,26 @@ namespace {
 TMixedNumber& A = OperandA;
 TMixedNumber& B = OperandB;
 
-std::int32_t RunMod3() {
-    return LessonRunCount % 3;
+bool NumeratorsRejected(TNumerators Numerators) {
+    return Numerators == TNumerators::Equal ? A.Num != B.Num : A.Num == B.Num;
 }
 
-std::int32_t RunMod4() {
-    return LessonRunCount % 4;
+// The sum fails the carry rule. A sum of exactly 1 counts as a carry only where SumOfOneCarries.
+bool CarryRuleFails(TCarry Carry, bool SumOfOneCarries = false) {
+    const int Sum = CompareFractionSumWithOne(A, B);
+    if (Carry == TCarry::With) return SumOfOneCarries ? Sum < 0 : Sum <= 0;
+    return Sum >= 0;
 }
 
-// The fractional parts add up to SumNumerator() / SumDenominator(): more than 1 means a carry.
-std::int32_t SumNumerator() {
-    return A.Num * B.Den + B.Num * A.Den;
+// The difference A - B fails the borrow rule.
+bool BorrowRuleFails(TBorrow Borrow) {
+    return Borrow == TBorrow::With ? !FractionExceeds(B, A) : !FractionExceeds(A, B);
 }
 
-std::int32_t SumDenominator() {
-    return A.Den * B.Den;
-}
-
-// Negative when A's fraction is the smaller one, so that A - B borrows a unit from the whole part.
-std::int32_t FractionDifference() {
-    return A.Num * B.Den - A.Den * B.Num;
-}
-
-std::int32_t LeastCommonDenominator() {
-    return A.Den * B.Den / Gcd(A.Den, B.Den);
-}
-
-bool OneDenominatorDividesTheOther() {
-    const std::int32_t g = Gcd(A.Den, B.Den);
-    return g == A.Den || g == B.Den;
-}
-
-// A common factor, and neither denominator divides the other.
-bool DenominatorsShareAFactorOnly() {
-    const std::int32_t g = Gcd(A.Den, B.Den);
-    return g != A.Den && g != B.Den && g > 1;
-}
-
-bool NumeratorsRejected(bool EqualNumerators) {
-    return EqualNumerators ? A.Num != B.Num : A.Num == B.Num;
+// With the borrow form of the numerator, which reduces exactly when the plain form does and stays positive
+// whichever fraction is larger.
+bool DifferenceRuleFails(TReduction Reduction) {
+    return Reduction == TReduction::Required && !DifferenceReduces(A, B, true);
 }
 
 bool UsedByTheOtherKind(std::size_t First, std::size_t Second) {
@@ -60,133 +42,83 @@ bool UsedByTheOtherKind(std::size_t First, std::size_t Second) {
     return false;
 }
 
-// The numerator over L of 1 + A's fraction - B's fraction. Adding the unit changes nothing when there is
-// no borrow, because t and t - L share the same divisors with L, and it keeps t positive either way.
-bool DifferenceReducesOverL() {
-    const std::int32_t L = LeastCommonDenominator();
-    const std::int32_t t = (L / A.Den) * (A.Num + A.Den) - (L / B.Den) * B.Num;
-    return Gcd(t, L) > 1;
+// B's fraction over Den by the numerator rule, normalised. A numerator that is not below Den turns B into
+// a whole or mixed number, which the callers' tests on B.Den or B.Num reject.
+void DrawSecondFraction(TNumerators Numerators, std::int32_t Den) {
+    SetFraction(B, Numerators == TNumerators::Equal ? A.Num : Random(Den - 1) + 1, Den);
 }
 
-// B's fraction over Den with numerator Num, normalised. A numerator that is not below Den turns B into a
-// whole or mixed number, which the callers' tests on B.Den or B.Num reject.
-void SetFractionB(std::int32_t Num, std::int32_t Den) {
-    B = {0, Num, Den};
-    Norm(B);
+// The cases that the lesson's switches give the sum or difference of kind Kind.
+TNumerators NumeratorsOf(int Kind) {
+    return EqualNumeratorsKind == Kind ? TNumerators::Equal : TNumerators::Different;
 }
-
-// Loop M of AddMultipleDenominators and AddSharedFactorDenominators: a denominator 4..21 whose product
-// with A's stays near 200 at most.
-std::int32_t SecondDenominator() {
-    std::int32_t Den = 0;
-    do {
-        Den = Random(200 / A.Den) + 1;
-    } while (Den <= 3 || Den >= 22);
-    return Den;
+TCarry CarryOf(int Kind) {
+    return CarryKind == Kind ? TCarry::With : TCarry::Without;
 }
-
-// Loop L of the reducing equal-denominator differences, first half: a fraction p/q below 1 with q at most
-// 11 and a multiplier m with m * q at most 22. D = m * q is the common denominator, S = m * p the
-// numerator of the difference before it reduces by m.
-struct TReducingFrame {
-    std::int32_t D, S;
-};
-
-TReducingFrame DrawReducingFrame() {
-    for (;;) {
-        A.Whole = 0;
-        A.Den = Random(10) + 2;
-        A.Num = Random(A.Den - 1) + 1;
-        Norm(A);
-        const std::int32_t p = A.Num, q = A.Den;
-        if (q >= 12) continue;
-        std::int32_t m = 0;
-        do {
-            m = Random(6) + 2;
-        } while (m * q >= 23);
-        return {m * q, m * p};
-    }
+TBorrow BorrowOf(int Kind) {
+    return BorrowKind == Kind ? TBorrow::With : TBorrow::Without;
+}
+TReduction ReductionOf(int Kind) {
+    return ReducedResultKind == Kind ? TReduction::Required : TReduction::Any;
 }
 
 } // namespace
 
-void AddSameDenominators(bool EqualNumerators, bool Carry) {
+void AddSameDenominators(TNumerators Numerators, TCarry Carry) {
     A.Whole = Random(5);
-    for (;;) {
-        A.Den = Random(19) + 3;
-        A.Num = Random(A.Den - 1) + 1;
-        Norm(A);
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
+        DrawFraction(A, 19, 3);
         if (A.Den <= 5) continue;
         B.Whole = Random(5);
-        B.Den = A.Den;
-        B.Num = Random(B.Den - 1) + 1;
-        Norm(B);
+        DrawFractionOver(B, A.Den);
         if (B.Den != A.Den) continue;
-        if (NumeratorsRejected(EqualNumerators)) continue;
-        // A sum of exactly 1 counts as a carry here.
-        if (Carry ? SumNumerator() < SumDenominator() : SumNumerator() >= SumDenominator()) continue;
+        if (NumeratorsRejected(Numerators)) continue;
+        if (CarryRuleFails(Carry, true)) continue;
         return;
     }
 }
 
-void AddMultipleDenominators(bool EqualNumerators, bool Carry, bool Reduce) {
+void AddMultipleDenominators(TNumerators Numerators, TCarry Carry, TReduction Reduction) {
     A.Whole = Random(5);
-    for (;;) {
-        A.Den = Random(20) + 2;
-        A.Num = Random(A.Den - 1) + 1;
-        Norm(A);
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
+        DrawFraction(A, 20, 2);
         if (A.Den <= 2) continue;
-        const std::int32_t Den = SecondDenominator();
-        SetFractionB(EqualNumerators ? A.Num : Random(Den - 1) + 1, Den);
+        DrawSecondFraction(Numerators, DrawSecondDenominator(A.Den));
         B.Whole = Random(5);
-        if (B.Den <= 2 || B.Den == A.Den || !OneDenominatorDividesTheOther()) continue;
-        if (NumeratorsRejected(EqualNumerators)) continue;
-        const std::int32_t s = SumNumerator(), p = SumDenominator();
-        if (Carry ? s <= p : s >= p) continue;
-        if (Reduce) {
-            const std::int32_t g = Gcd(s, p);
-            if (g <= A.Den || g <= B.Den) continue;
-        }
+        if (B.Den <= 2 || DenominatorRelation(A.Den, B.Den) != TDenominatorRelation::Multiple) continue;
+        if (NumeratorsRejected(Numerators) || CarryRuleFails(Carry)) continue;
+        if (Reduction == TReduction::Required && !SumReducesBelowBothDenominators(A, B)) continue;
         return;
     }
 }
 
-void AddSharedFactorDenominators(bool EqualNumerators, bool Carry) {
+void AddSharedFactorDenominators(TNumerators Numerators, TCarry Carry) {
     A.Whole = Random(5);
-    for (;;) {
-        A.Den = Random(18) + 4;
-        A.Num = Random(A.Den - 3) + 1;
-        Norm(A);
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
+        DrawFraction(A, 18, 4, TNumeratorRange::AtMostDenMinus3);
         if (A.Den <= 3) continue;
-        const std::int32_t Den = SecondDenominator();
-        SetFractionB(EqualNumerators ? A.Num : Random(Den - 1) + 1, Den);
+        DrawSecondFraction(Numerators, DrawSecondDenominator(A.Den));
         B.Whole = Random(5);
-        if (B.Den <= 3 || !DenominatorsShareAFactorOnly() || UsedByTheOtherKind(3, 4)) continue;
-        if (NumeratorsRejected(EqualNumerators)) continue;
-        if (Carry ? SumNumerator() <= SumDenominator() : SumNumerator() >= SumDenominator()) continue;
+        if (B.Den <= 3 || DenominatorRelation(A.Den, B.Den) != TDenominatorRelation::CommonDivisor) continue;
+        if (UsedByTheOtherKind(3, 4)) continue;
+        if (NumeratorsRejected(Numerators) || CarryRuleFails(Carry)) continue;
         return;
     }
 }
 
-void AddReducingSum(bool Carry) {
+void AddReducingSum(TCarry Carry) {
     A.Whole = Random(5);
-    for (;;) {
-        A.Den = Random(11) + 2;
-        A.Num = Random(A.Den - 1) + 1;
-        Norm(A);
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
+        DrawFraction(A, 11, 2);
         if (A.Den <= 2) continue;
+        TRejectionLoop BLoop;
         do {
-            B.Den = Random(200 / A.Den) + 2;
-            B.Num = Random(B.Den - 1) + 1;
+            DrawFraction(B, 200 / A.Den, 2);
             B.Whole = Random(5);
-            Norm(B);
-        } while (B.Den <= 2 || B.Den >= 22);
+        } while (DrawAgainIf(BLoop, B.Den <= 2 || B.Den >= 22));
         if (B.Den == A.Den || (A.Num == 1 && B.Num == 1) || UsedByTheOtherKind(3, 4)) continue;
-        if (!DenominatorsShareAFactorOnly()) continue;
-        const std::int32_t L = LeastCommonDenominator();
-        const std::int32_t t = (L / A.Den) * A.Num + (L / B.Den) * B.Num;
-        if (Gcd(t, L) <= 1) continue;
-        if (Carry ? SumNumerator() <= SumDenominator() : SumNumerator() >= SumDenominator()) continue;
+        if (DenominatorRelation(A.Den, B.Den) != TDenominatorRelation::CommonDivisor) continue;
+        if (!SumReduces(A, B) || CarryRuleFails(Carry)) continue;
         break;
     }
     // Drawn once more after the loop; this value replaces the one drawn with B's fraction.
@@ -197,48 +129,42 @@ void SubFractionFromWhole() {
     A = {Random(6) + 1, 0, 2};
     // Replaced below; drawn here all the same, so the sequence of draws stays that of the lesson.
     B.Whole = Random(A.Whole);
+    TRejectionLoop Loop;
     do {
-        B.Den = Random(17) + 5;
-        B.Num = Random(B.Den - 1) + 1;
-        Norm(B);
-    } while (B.Den <= 4);
+        DrawFraction(B, 17, 5);
+    } while (DrawAgainIf(Loop, B.Den <= 4));
     B.Whole = Random(A.Whole);
 }
 
-void SubMultipleDenominators(bool EqualNumerators, bool Borrow, bool Reduce) {
-    for (;;) {
-        A = {0, 0, Random(19) + 3};
-        A.Num = Random(A.Den - 1) + 1;
-        Norm(A);
+void SubMultipleDenominators(TNumerators Numerators, TBorrow Borrow, TReduction Reduction) {
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
+        A.Whole = 0;
+        DrawFraction(A, 19, 3);
         if (A.Den <= 2) continue;
-        const std::int32_t Den = Random(19) + 3;
-        SetFractionB(EqualNumerators ? A.Num : Random(Den - 1) + 1, Den);
-        if (B.Den <= 2) continue;
-        if (EqualNumerators && A.Num != B.Num) continue;
-        if (B.Den == A.Den || !OneDenominatorDividesTheOther()) continue;
-        if (Borrow ? FractionDifference() >= 0 : FractionDifference() <= 0) continue;
-        if (Reduce && !DifferenceReducesOverL()) continue;
+        DrawSecondFraction(Numerators, Random(19) + 3);
+        // Different numerators may still come out equal here.
+        if (B.Den <= 2 || (Numerators == TNumerators::Equal && A.Num != B.Num)) continue;
+        if (DenominatorRelation(A.Den, B.Den) != TDenominatorRelation::Multiple) continue;
+        if (BorrowRuleFails(Borrow) || DifferenceRuleFails(Reduction)) continue;
         break;
     }
     A.Whole = Random(5) + 1;
     B.Whole = Random(A.Whole);
 }
 
-void SubSameDenominators(bool Reduce) {
+void SubSameDenominators(TReduction Reduction) {
     // Replaced below; drawn here all the same, so the sequence of draws stays that of the lesson.
     A.Whole = Random(6);
-    if (!Reduce) {
-        for (;;) {
-            A.Den = Random(19) + 3;
-            A.Num = Random(A.Den - 2) + 2;
-            Norm(A);
+    if (Reduction == TReduction::Any) {
+        for (TRejectionLoop Loop;; DrawAgain(Loop)) {
+            DrawFraction(A, 19, 3, TNumeratorRange::AtLeastTwo);
             if (A.Den <= 2 || A.Num <= 1) continue;
-            SetFractionB(Random(A.Num - 1) + 1, A.Den);
+            SetFraction(B, Random(A.Num - 1) + 1, A.Den);
             if (B.Den != A.Den) continue;
             break;
         }
     } else {
-        for (;;) {
+        for (TRejectionLoop Loop;; DrawAgain(Loop)) {
             const TReducingFrame Frame = DrawReducingFrame();
             A.Den = Frame.D;
             A.Num = Random(Frame.D - Frame.S - 1) + Frame.S + 1;
@@ -254,23 +180,22 @@ void SubSameDenominators(bool Reduce) {
     B.Whole = Random(A.Whole + 1);
 }
 
-void SubSameDenominatorsBorrow(bool Reduce) {
-    if (!Reduce) {
-        for (;;) {
-            A = {0, 0, Random(19) + 3};
-            A.Num = Random(A.Den - 2) + 2;
-            Norm(A);
+void SubSameDenominatorsBorrow(TReduction Reduction) {
+    if (Reduction == TReduction::Any) {
+        for (TRejectionLoop Loop;; DrawAgain(Loop)) {
+            A.Whole = 0;
+            DrawFraction(A, 19, 3, TNumeratorRange::AtLeastTwo);
             if (A.Den <= 2 || A.Num <= 1) continue;
-            // A.n = A.d - 1 leaves only B.n = A.d, a whole B that the test rejects.
-            SetFractionB(Random(A.Den - A.Num - 1) + A.Num + 1, A.Den);
+            // A.Num = A.Den - 1 leaves only B.Num = A.Den, a whole B that the test rejects.
+            SetFraction(B, Random(A.Den - A.Num - 1) + A.Num + 1, A.Den);
             if (B.Den != A.Den) continue;
             break;
         }
     } else {
-        for (;;) {
+        for (TRejectionLoop Loop;; DrawAgain(Loop)) {
             const TReducingFrame Frame = DrawReducingFrame();
             B = {0, Random(Frame.D - 2) + 2, Frame.D};
-            // With the borrowed unit the difference is (D + A.n - B.n) / D = S / D.
+            // With the borrowed unit the difference is (D + A.Num - B.Num) / D = S / D.
             A = {0, Frame.S - Frame.D + B.Num, Frame.D};
             if (A.Num <= 0) continue;
             Norm(A);
@@ -284,20 +209,16 @@ void SubSameDenominatorsBorrow(bool Reduce) {
     A.Whole = Random(5 - B.Whole) + B.Whole + 1;
 }
 
-void SubSharedFactorDenominators(bool EqualNumerators, bool Borrow, bool Reduce) {
-    for (;;) {
-        A = {0, 0, Random(18) + 4};
-        A.Num = Random(A.Den - 1) + 1;
-        Norm(A);
+void SubSharedFactorDenominators(TNumerators Numerators, TBorrow Borrow, TReduction Reduction) {
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
+        A.Whole = 0;
+        DrawFraction(A, 18, 4);
         if (A.Den <= 3) continue;
-        const std::int32_t Den = Random(18) + 4;
-        SetFractionB(EqualNumerators ? A.Num : Random(Den - 1) + 1, Den);
-        if (B.Den <= 3) continue;
-        if (EqualNumerators && A.Num != B.Num) continue;
-        if (!DenominatorsShareAFactorOnly()) continue;
+        DrawSecondFraction(Numerators, Random(18) + 4);
+        if (B.Den <= 3 || (Numerators == TNumerators::Equal && A.Num != B.Num)) continue;
+        if (DenominatorRelation(A.Den, B.Den) != TDenominatorRelation::CommonDivisor) continue;
         if (UsedByTheOtherKind(1, 2)) continue;
-        if (Borrow ? FractionDifference() >= 0 : FractionDifference() <= 0) continue;
-        if (Reduce && !DifferenceReducesOverL()) continue;
+        if (BorrowRuleFails(Borrow) || DifferenceRuleFails(Reduction)) continue;
         break;
     }
     A.Whole = Random(5) + 1;
@@ -309,12 +230,16 @@ void PrepareLesson() {
     // Each switch lands on a kind that consults it in this run: kind 1 has no reducing variant when m3 = 1,
     // kind 3 none when m3 = 0 (a whole number minus a fraction), kind 2's reducing variant has no equal
     // numerators, and kind 3 shows equal numerators only when m3 = 1.
+    TRejectionLoop ReducedLoop;
     do {
         ReducedResultKind = Random(4) + 1;
-    } while ((ReducedResultKind == 1 && m3 == 1) || (ReducedResultKind == 3 && m3 == 0));
+    } while (
+        DrawAgainIf(ReducedLoop, (ReducedResultKind == 1 && m3 == 1) || (ReducedResultKind == 3 && m3 == 0)));
+    TRejectionLoop EqualLoop;
     do {
         EqualNumeratorsKind = Random(4) + 1;
-    } while ((EqualNumeratorsKind == 2 && ReducedResultKind == 2) || (EqualNumeratorsKind == 3 && m3 != 1));
+    } while (DrawAgainIf(EqualLoop, (EqualNumeratorsKind == 2 && ReducedResultKind == 2) ||
+                                        (EqualNumeratorsKind == 3 && m3 != 1)));
     BorrowKind = Random(2) + 3;
     // Kind 3 subtracts from a whole number when m3 = 0, which always borrows.
     if (m3 == 0) BorrowKind = 3;
@@ -331,16 +256,16 @@ void MakeExample(int ExampleKind) {
     case 1:
         SignText = SignPlus;
         if (RunMod3() == 1)
-            AddSameDenominators(EqualNumeratorsKind == 1, CarryKind == 1);
+            AddSameDenominators(NumeratorsOf(1), CarryOf(1));
         else
-            AddMultipleDenominators(EqualNumeratorsKind == 1, CarryKind == 1, ReducedResultKind == 1);
+            AddMultipleDenominators(NumeratorsOf(1), CarryOf(1), ReductionOf(1));
         break;
     case 2:
         SignText = SignPlus;
         if (ReducedResultKind == 2)
-            AddReducingSum(CarryKind == 2);
+            AddReducingSum(CarryOf(2));
         else
-            AddSharedFactorDenominators(EqualNumeratorsKind == 2, CarryKind == 2);
+            AddSharedFactorDenominators(NumeratorsOf(2), CarryOf(2));
         UsedDenominators[1] = A.Den;
         UsedDenominators[2] = B.Den;
         break;
@@ -351,19 +276,19 @@ void MakeExample(int ExampleKind) {
             SubFractionFromWhole();
             break;
         case 1:
-            SubMultipleDenominators(EqualNumeratorsKind == 3, BorrowKind == 3, ReducedResultKind == 3);
+            SubMultipleDenominators(NumeratorsOf(3), BorrowOf(3), ReductionOf(3));
             break;
         default:
             if (BorrowKind == 3)
-                SubSameDenominatorsBorrow(ReducedResultKind == 3);
+                SubSameDenominatorsBorrow(ReductionOf(3));
             else
-                SubSameDenominators(ReducedResultKind == 3);
+                SubSameDenominators(ReductionOf(3));
             break;
         }
         break;
     case 4:
         SignText = SignMinus;
-        SubSharedFactorDenominators(EqualNumeratorsKind == 4, BorrowKind == 4, ReducedResultKind == 4);
+        SubSharedFactorDenominators(NumeratorsOf(4), BorrowOf(4), ReductionOf(4));
         UsedDenominators[3] = A.Den;
         UsedDenominators[4] = B.Den;
         break;
@@ -403,7 +328,9 @@ void MakeExample(int ExampleKind) {
     case 7:
         SignText = SignDivide;
         if (RunMod4() <= 1)
-            DivMixedPair(CancelKindOf67 == 6, TQuotientWholePartRule::None, CancelKindOf67 == 7);
+            DivMixedPair(CancelKindOf67 == 6 ? TDenominatorPair::Coprime : TDenominatorPair::Any,
+                         TQuotientWholePartRule::None,
+                         CancelKindOf67 == 7 ? TCancellation::Required : TCancellation::Excluded);
         else
             DivMixedToWhole();
         break;

@@ -3,6 +3,8 @@
 // 6 products, 7 and 8 quotients. Six switches drawn at lesson start share out the special cases between
 // the paired kinds, so that every run shows each case once.
 
+#include "lessons/FractionRelations.h"
+
 #include <array>
 #include <cstdint>
 
@@ -27,27 +29,27 @@ void MakeExample(int ExampleKind);
 // included; the subtractions leave A >= B. Only AddSharedFactorDenominators, AddReducingSum and
 // SubSharedFactorDenominators read UsedDenominators.
 
-// Equal denominators. Carry: the fractional parts add up to at least 1, otherwise to less.
-void AddSameDenominators(bool EqualNumerators, bool Carry);
-// One denominator divides the other. Carry: the fractional parts add up to more than 1, otherwise to less.
-// Reduce: the sum reduces to a denominator below both.
-void AddMultipleDenominators(bool EqualNumerators, bool Carry, bool Reduce);
+// Equal denominators. With a carry the fractional parts add up to at least 1 (exactly 1 counts here),
+// without one to less.
+void AddSameDenominators(TNumerators Numerators, TCarry Carry);
+// One denominator divides the other. A required reduction takes the sum to a denominator below both.
+void AddMultipleDenominators(TNumerators Numerators, TCarry Carry, TReduction Reduction);
 // Denominators with a common factor, neither dividing the other, avoiding UsedDenominators[3] and [4].
-void AddSharedFactorDenominators(bool EqualNumerators, bool Carry);
-// As AddSharedFactorDenominators, and the sum written over the least common denominator still reduces;
-// never two unit fractions.
-void AddReducingSum(bool Carry);
+void AddSharedFactorDenominators(TNumerators Numerators, TCarry Carry);
+// As AddSharedFactorDenominators, and the sum written over the least common
+// denominator still reduces; never two unit fractions.
+void AddReducingSum(TCarry Carry);
 
 // A whole number 1..6, stored as (k, 0, 2), minus a fraction or mixed number below it.
 void SubFractionFromWhole();
-// One denominator divides the other. Borrow: A's fraction is the smaller one. Reduce: the difference over
-// the least common denominator reduces.
-void SubMultipleDenominators(bool EqualNumerators, bool Borrow, bool Reduce);
+// One denominator divides the other. A required reduction: the difference over the least common
+// denominator reduces. Different numerators are drawn and may still come out equal.
+void SubMultipleDenominators(TNumerators Numerators, TBorrow Borrow, TReduction Reduction);
 // Equal denominators, A's fraction the larger.
-void SubSameDenominators(bool Reduce);
+void SubSameDenominators(TReduction Reduction);
 // Equal denominators, A's fraction the smaller.
-void SubSameDenominatorsBorrow(bool Reduce);
+void SubSameDenominatorsBorrow(TReduction Reduction);
 // Denominators with a common factor, neither dividing the other, avoiding UsedDenominators[1] and [2].
-void SubSharedFactorDenominators(bool EqualNumerators, bool Borrow, bool Reduce);
+void SubSharedFactorDenominators(TNumerators Numerators, TBorrow Borrow, TReduction Reduction);
 
 } // namespace lesson19

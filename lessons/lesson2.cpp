@@ -21,9 +21,7 @@ void EqualFractionsBelowHalf() {
     A.Whole = Random(6);
     B.Whole = Random(5);
     // Numerators below half the denominator stay below half after the reduction, so every draw is kept.
-    A.Den = Random(19) + 3;
-    A.Num = Random((A.Den - 1) / 2) + 1;
-    Norm(A);
+    DrawFraction(A, 19, 3, TNumeratorRange::BelowHalf);
     B.Num = A.Num;
     B.Den = A.Den;
 }
@@ -31,10 +29,8 @@ void EqualFractionsBelowHalf() {
 void EqualFractionsAboveHalf() {
     A.Whole = Random(5);
     B.Whole = Random(5);
-    for (;;) {
-        A.Den = Random(19) + 3;
-        A.Num = Random(A.Den - 2) + 2;
-        Norm(A);
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
+        DrawFraction(A, 19, 3, TNumeratorRange::AtLeastTwo);
         if (A.Den <= 2 || A.Num <= A.Den / 2) continue;
         break;
     }
@@ -42,19 +38,15 @@ void EqualFractionsAboveHalf() {
     B.Den = A.Den;
 }
 
-void DifferentNumerators(bool Carry) {
-    A.Whole = Carry ? Random(5) : Random(6);
+void DifferentNumerators(TCarry Carry) {
+    A.Whole = Carry == TCarry::With ? Random(5) : Random(6);
     B.Whole = Random(5);
-    for (;;) {
-        A.Den = Random(17) + 5;
-        A.Num = Random(A.Den - 1) + 1;
-        Norm(A);
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
+        DrawFraction(A, 17, 5);
         if (A.Den <= 4) continue;
-        B.Num = Random(A.Den - 1) + 1;
-        B.Den = A.Den;
-        Norm(B);
+        DrawFractionOver(B, A.Den);
         if (B.Den != A.Den || B.Num == A.Num) continue;
-        if (Carry ? A.Num + B.Num <= A.Den : A.Num + B.Num >= A.Den) continue;
+        if (Carry == TCarry::With ? A.Num + B.Num <= A.Den : A.Num + B.Num >= A.Den) continue;
         break;
     }
 }
@@ -62,16 +54,17 @@ void DifferentNumerators(bool Carry) {
 // The fractions add up to 1 + p/q over D = m * q: one whole is carried and the rest reduces by m.
 void ReducibleSumWithCarry() {
     A.Whole = Random(4) + 1;
-    for (;;) {
-        const auto [D, S] = DrawReducedFraction();
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
+        const auto [D, S] = DrawReducingFrame();
         const std::int32_t T = S + D;
         A.Den = D;
         B = {0, 0, D};
         // Ends: D - S >= 2, so A.Num = D - 1 always leaves B.Num below D.
+        TRejectionLoop NumLoop;
         do {
             A.Num = Random(D - 2) + 2;
             B.Num = T - A.Num;
-        } while (B.Num >= D);
+        } while (DrawAgainIf(NumLoop, B.Num >= D));
         Norm(A);
         if (A.Den != D) continue;
         Norm(B);
@@ -100,10 +93,10 @@ void MakeExample(int ExampleKind) {
         EqualFractionsAboveHalf();
         break;
     case 5:
-        DifferentNumerators(false);
+        DifferentNumerators(TCarry::Without);
         break;
     case 6:
-        DifferentNumerators(true);
+        DifferentNumerators(TCarry::With);
         break;
     case 7:
         Lesson1::ReducibleSum();

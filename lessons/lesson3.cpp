@@ -16,29 +16,11 @@ bool AtLeastOne() {
     return CompareFractionSumWithOne(A, B) >= 0;
 }
 
-void DrawA(std::int32_t DenChoices, std::int32_t LowestDen) {
-    A.Den = Random(DenChoices) + LowestDen;
-    A.Num = Random(A.Den - 1) + 1;
-    Norm(A);
-}
-
-// B := (0, A.Num, Den); it keeps A's numerator only when it neither reduces nor turns improper.
-void DrawBWithANumerator(std::int32_t Den) {
-    B = {0, A.Num, Den};
-    Norm(B);
-}
-
-void DrawB(std::int32_t DenChoices, std::int32_t LowestDen) {
-    B = {0, 0, Random(DenChoices) + LowestDen};
-    B.Num = Random(B.Den - 1) + 1;
-    Norm(B);
-}
-
 void EqualNumeratorsCoprime() {
     A.Whole = Random(5);
-    for (;;) {
-        DrawA(9, 2);
-        DrawBWithANumerator(Random(21 - A.Num) + A.Num + 1);
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
+        DrawFraction(A, 9, 2);
+        SetFraction(B, A.Num, Random(21 - A.Num) + A.Num + 1);
         B.Whole = Random(6);
         if (B.Num != A.Num || Gcd(A.Den, B.Den) != 1 || AtLeastOne()) continue;
         break;
@@ -47,9 +29,9 @@ void EqualNumeratorsCoprime() {
 
 void DifferentNumeratorsCoprime() {
     A.Whole = Random(6);
-    for (;;) {
-        DrawA(20, 2);
-        DrawB(9, 2);
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
+        DrawFraction(A, 20, 2);
+        DrawFraction(B, 9, 2);
         B.Whole = Random(5);
         if (B.Num == A.Num || Gcd(A.Den, B.Den) != 1 || AtLeastOne()) continue;
         break;
@@ -66,13 +48,14 @@ bool NotCommonDivisor() {
 
 void EqualNumeratorsMultiple() {
     A.Whole = Random(6);
-    for (;;) {
-        DrawA(20, 2);
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
+        DrawFraction(A, 20, 2);
         if (A.Den <= 2) continue;
         B = {0, A.Num, 0};
+        TRejectionLoop DenLoop;
         do {
             B.Den = Random(20) + 2;
-        } while (B.Den <= B.Num);
+        } while (DrawAgainIf(DenLoop, B.Den <= B.Num));
         Norm(B);
         B.Whole = Random(5);
         if (B.Den <= 2 || B.Num != A.Num || AtLeastOne() || NotMultiple()) continue;
@@ -82,10 +65,10 @@ void EqualNumeratorsMultiple() {
 
 void DifferentNumeratorsMultiple() {
     A.Whole = Random(5);
-    for (;;) {
-        DrawA(20, 2);
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
+        DrawFraction(A, 20, 2);
         if (A.Den <= 2) continue;
-        DrawB(20, 2);
+        DrawFraction(B, 20, 2);
         B.Whole = Random(6);
         if (B.Den <= 2 || B.Num == A.Num || AtLeastOne() || NotMultiple()) continue;
         break;
@@ -94,12 +77,10 @@ void DifferentNumeratorsMultiple() {
 
 void EqualNumeratorsCommonDivisor() {
     A.Whole = Random(5);
-    for (;;) {
-        A.Den = Random(18) + 4;
-        A.Num = Random(A.Den - 3) + 1;
-        Norm(A);
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
+        DrawFraction(A, 18, 4, TNumeratorRange::AtMostDenMinus3);
         if (A.Den <= 3) continue;
-        DrawBWithANumerator(Random(18) + 4);
+        SetFraction(B, A.Num, Random(18) + 4);
         B.Whole = Random(5);
         if (B.Num != A.Num || AtLeastOne() || NotCommonDivisor()) continue;
         break;
@@ -108,10 +89,10 @@ void EqualNumeratorsCommonDivisor() {
 
 void DifferentNumeratorsCommonDivisor() {
     A.Whole = Random(5);
-    for (;;) {
-        DrawA(18, 4);
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
+        DrawFraction(A, 18, 4);
         if (A.Den <= 3) continue;
-        DrawB(18, 4);
+        DrawFraction(B, 18, 4);
         B.Whole = Random(5);
         if (B.Num == A.Num || AtLeastOne() || NotCommonDivisor()) continue;
         break;

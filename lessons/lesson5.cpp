@@ -33,7 +33,7 @@ void SameDenominators() {
     if (SameDenCount == 1) SameDenCases = {};
     A.Whole = Random(6);
     AdditionRecipes::SameDenominatorPair(
-        [](std::int32_t Den) { return Den == AvoidDen; },
+        [] { return A.Den == AvoidDen; },
         [] { return SameDenCount != 1 && LacksAMissingCase(SameDenCases, SameDenominatorCases()); });
     if (SameDenCount == 1) SameDenCases = SameDenominatorCases();
     // A small denominator recorded here stays: kind 7 never draws one, and it still keeps the other
@@ -42,19 +42,11 @@ void SameDenominators() {
 }
 
 void DrawDiffDenA() {
-    for (;;) {
-        A.Den = Random(20) + 2;
-        A.Num = Random(A.Den - 1) + 1;
-        Norm(A);
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
+        DrawFraction(A, 20, 2);
         if (A.Den <= 2) continue;
         return;
     }
-}
-
-void DrawDiffDenB(std::int32_t DenChoices) {
-    B.Den = Random(DenChoices) + 2;
-    B.Num = Random(B.Den - 1) + 1;
-    Norm(B);
 }
 
 // One attempt of the kind's own loop; false rejects it and the loop starts again with A.
@@ -62,13 +54,13 @@ bool DiffDenAttempt(int ExampleKind) {
     DrawDiffDenA();
     switch (ExampleKind) {
     case 4:
-        DrawDiffDenB(8);
+        DrawFraction(B, 8, 2);
         return B.Den > 2 && Gcd(A.Den, B.Den) == 1;
     case 5:
-        DrawDiffDenB(20);
+        DrawFraction(B, 20, 2);
         return B.Den > 2 && DenominatorRelation(A.Den, B.Den) == TDenominatorRelation::Multiple;
     default:
-        DrawDiffDenB(20);
+        DrawFraction(B, 20, 2);
         return B.Den > 2 && DenominatorRelation(A.Den, B.Den) == TDenominatorRelation::CommonDivisor;
     }
 }
@@ -79,8 +71,8 @@ void DifferentDenominators(int ExampleKind) {
     B.Whole = Random(6);
     if (DiffDenCount == 1) DiffDenCases = {};
     TExampleCases Cases;
-    for (;;) {
-        while (!DiffDenAttempt(ExampleKind)) {
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
+        for (TRejectionLoop KindLoop; !DiffDenAttempt(ExampleKind); DrawAgain(KindLoop)) {
         }
         Cases = CasesOf(CompareFractionSumWithOne(A, B) > 0);
         if (DiffDenCount >= 3 && LacksAMissingCase(DiffDenCases, Cases)) continue;
@@ -91,7 +83,7 @@ void DifferentDenominators(int ExampleKind) {
 
 void SumEqualToOne() {
     A.Whole = Random(6);
-    AdditionRecipes::FractionsSummingToOne(9, [](std::int32_t Den) { return Den == AvoidDen; });
+    AdditionRecipes::FractionsSummingToOne(9, [] { return A.Den == AvoidDen; });
     B.Whole = Random(6);
     if (AvoidDen == 0) AvoidDen = A.Den;
 }
@@ -100,10 +92,8 @@ void SumEqualToOne() {
 // of A moves into them, so the sum always reduces by m.
 void ReducibleSum() {
     A.Whole = Random(6);
-    for (;;) {
-        A.Den = Random(11) + 2;
-        A.Num = Random(A.Den - 1) + 1;
-        Norm(A);
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
+        DrawFraction(A, 11, 2);
         if (A.Den <= 2) continue;
         const std::int32_t p = A.Num, q = A.Den;
         // 2..21 div q for q up to 7; only 2 for q of 8 and more, where the bound is Random(0) or Random(1).
@@ -117,10 +107,11 @@ void ReducibleSum() {
         }
         A.Den = D;
         B = {0, 0, D};
+        TRejectionLoop NumLoop;
         do {
             B.Num = Random(D - 1) + 1;
             A.Num = S - B.Num;
-        } while (A.Num < 1 || A.Num >= D);
+        } while (DrawAgainIf(NumLoop, A.Num < 1 || A.Num >= D));
         Norm(A);
         Norm(B);
         // One of the fractions may have reduced to a smaller denominator, not both.

@@ -9,11 +9,11 @@ void MakeExample(int ExampleKind);
 
 // The recipes of kinds 2, 3 and 7, which lessons 7 and 10 reuse.
 
-// Equal fractional parts, a whole-number result: A.w := Random(WholeChoices) + 2, B.w below it.
+// Equal fractional parts, a whole-number result: A.Whole := Random(WholeChoices) + 2, B.Whole below it.
 void EqualFractionalParts(std::int32_t WholeChoices);
-// A mixed number with whole part 3..5 minus a whole number 2..A.w.
+// A mixed number with whole part 3..5 minus a whole number 2..A.Whole.
 void MixedMinusWholeNumber();
-// A reducible difference without a borrow, A.w 0..5 and B.w below it (0 when A.w is 0).
+// A reducible difference without a borrow, A.Whole 0..5 and B.Whole below it (0 when A.Whole is 0).
 void ReducibleWithoutBorrow();
 
 } // namespace lesson6

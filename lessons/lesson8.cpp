@@ -15,13 +15,13 @@ TMixedNumber& B = OperandB;
 
 // Each of kinds 4, 6 and 7 refuses the numerator 1 in one run out of three, a different kind each time.
 bool NumeratorOneRefused(int Kind) {
-    const std::int32_t t = LessonRunCount % 3;
+    const std::int32_t t = RunMod3();
     return (Kind == 4 && t == 1) || (Kind == 6 && t == 2) || (Kind == 7 && t == 0);
 }
 
 // Two of kinds 5 to 8 reduce in every lesson, and each kind changes over four successive runs.
 bool ReductionDemanded(int Kind) {
-    const std::int32_t q = LessonRunCount % 4;
+    const std::int32_t q = RunMod4();
     switch (Kind) {
     case 5:
         return q == 1 || q == 3;
@@ -41,7 +41,7 @@ void PutLargerFractionFirst() {
 void WholeNumberMinusFraction() {
     A.Num = 0;
     A.Den = 2;
-    for (;;) {
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
         DrawFraction(B, 17, 5);
         if (B.Den <= 4) continue;
         break;
@@ -57,11 +57,11 @@ void MixedMinusWholeNumber() {
 }
 
 void CoprimeDenominators(bool EqualNumerators) {
-    for (;;) {
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
         DrawFraction(A, 20, 2);
         if (EqualNumerators) {
             const std::int32_t Den = Random(20) + 2;
-            DrawFractionWithNumerator(B, A.Num, Den);
+            SetFraction(B, A.Num, Den);
             if (B.Num != A.Num) continue;
         } else {
             DrawFraction(B, 20, 2);
@@ -75,12 +75,12 @@ void CoprimeDenominators(bool EqualNumerators) {
 
 void MultipleDenominators(int Kind) {
     const bool EqualNumerators = Kind == 6;
-    for (;;) {
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
         DrawFraction(A, 20, 2);
         if (A.Den <= 2) continue;
         if (EqualNumerators) {
             const std::int32_t Den = Random(20) + 2;
-            DrawFractionWithNumerator(B, A.Num, Den);
+            SetFraction(B, A.Num, Den);
         } else {
             DrawFraction(B, 20, 2);
         }
@@ -96,15 +96,13 @@ void MultipleDenominators(int Kind) {
 
 void CommonDivisorDenominators(int Kind) {
     const bool EqualNumerators = Kind == 7;
-    for (;;) {
-        A.Den = Random(18) + 4;
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
         // With equal numerators a numerator close to A.Den would leave B no room.
-        A.Num = Random(A.Den - (EqualNumerators ? 3 : 1)) + 1;
-        Norm(A);
+        DrawFraction(A, 18, 4, EqualNumerators ? TNumeratorRange::AtMostDenMinus3 : TNumeratorRange::Any);
         if (A.Den <= 3) continue;
         if (EqualNumerators) {
             const std::int32_t Den = Random(18) + 4;
-            DrawFractionWithNumerator(B, A.Num, Den);
+            SetFraction(B, A.Num, Den);
             if (B.Num != A.Num) continue;
         } else {
             DrawFraction(B, 18, 4);

@@ -32,12 +32,12 @@ void Accept(bool Borrows) {
 }
 
 void CoprimeDenominators(int Kind) {
-    for (;;) {
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
         DrawFraction(A, 20, 2);
         if (Kind == 4) {
             // B's denominator starts above A.Num, so that the equal numerator can stay proper over it.
             const std::int32_t Den = Random(20 - A.Num) + A.Num + 1;
-            DrawFractionWithNumerator(B, A.Num, Den);
+            SetFraction(B, A.Num, Den);
             if (B.Num != A.Num) continue;
         } else {
             DrawFraction(B, 20, 2);
@@ -59,7 +59,7 @@ bool DrawFractionsOfKind(int Kind) {
     if (A.Den < LowestDen) return false;
     if (EqualNumerators) {
         const std::int32_t Den = Random(DenChoices) + LowestDen;
-        DrawFractionWithNumerator(B, A.Num, Den);
+        SetFraction(B, A.Num, Den);
     } else {
         DrawFraction(B, DenChoices, LowestDen);
     }
@@ -72,7 +72,7 @@ bool DrawFractionsOfKind(int Kind) {
 void RelatedDenominators(int Kind) {
     Kinds5to8Made += 1;
     bool Borrows = false;
-    for (;;) {
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
         if (!DrawFractionsOfKind(Kind)) continue;
         Borrows = NeedsBorrow();
         // Kept even if this attempt is rejected below.
@@ -88,10 +88,10 @@ void RelatedDenominators(int Kind) {
 
 void WholeNumberMinusFraction(TExtraTest ExtraTest) {
     A = {Random(6) + 1, 0, 2};
-    for (;;) {
+    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
         DrawFraction(B, 17, 5);
         if (B.Den <= 4) continue;
-        if (ExtraTest != nullptr && ExtraTest()) continue;
+        if (RejectedByCaller(ExtraTest)) continue;
         break;
     }
     B.Whole = Random(A.Whole);

@@ -22,12 +22,12 @@ void PrepareLesson();
 // A whole number 1..6 minus a fraction or mixed number with a smaller whole part. ExtraTest, when given,
 // may refuse B's fraction after the recipe's own test; the fraction is then drawn again (lesson 11 keeps
 // denominators of other examples off it).
-void WholeNumberMinusFraction(SubtractionRecipes::TExtraTest ExtraTest = nullptr);
-// A mixed number with whole part 2..5 minus a whole number 1..A.w.
+void WholeNumberMinusFraction(TExtraTest ExtraTest = nullptr);
+// A mixed number with whole part 2..5 minus a whole number 1..A.Whole.
 void MixedMinusWholeNumber();
 
-// Gives the whole parts once the fractions stand: with a borrow A.w is at least 1 and B.w below it,
-// without one B.w is at most A.w.
+// Gives the whole parts once the fractions stand: with a borrow A.Whole is at least 1 and B.Whole below it,
+// without one B.Whole is at most A.Whole.
 void WholePartsByBorrow();
 
 } // namespace lesson9

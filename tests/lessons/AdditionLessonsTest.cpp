@@ -372,13 +372,12 @@ TEST(AdditionRecipesTest, CallersTestsAndWholePartsAreHonoured) {
         bool BWholeKept; // B.Whole is the caller's as well
     };
     const TRecipeCall Calls[] = {
-        {"sum of one, avoiding 14",
-         [] { FractionsSummingToOne(9, [](std::int32_t Den) { return Den == 14; }); },
+        {"sum of one, avoiding 14", [] { FractionsSummingToOne(9, [] { return OperandA.Den == 14; }); },
          [] { return A().Den >= 10 && A().Den != 14 && B().Den == A().Den && A().Num + B().Num == A().Den; },
          true},
         {"same denominator, equal numerators above 1",
          [] {
-             SameDenominatorPair([](std::int32_t Den) { return Den == 5; },
+             SameDenominatorPair([] { return OperandA.Den == 5; },
                                  [] { return OperandA.Num != OperandB.Num || OperandA.Num == 1; });
          },
          [] {

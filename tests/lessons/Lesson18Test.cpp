@@ -233,7 +233,7 @@ TEST(Lesson18, OnlyTwoVariantsOfKindFiveNeedMoreThanSixCircles) {
 TEST(Lesson18, PreparationDrawsTheSwitchesInOrderAndKindsThreeAndFourAreNeverSwapped) {
     struct TReplay {
         int Kind;
-        void (*Recipe)(MultiplicationRecipes::TExtraTest);
+        void (*Recipe)(TExtraTest);
     };
     for (std::uint32_t Seed = 1; Seed <= 200; ++Seed) {
         LessonRunCount = static_cast<std::int32_t>(Seed);

@@ -117,13 +117,28 @@ void ExpectDifference(const TMixedNumber& A, const TMixedNumber& B, TRelation Re
     EXPECT_LE(B.Whole, Borrow ? A.Whole - 1 : A.Whole);
 }
 
+// The recipes' options as the loops below name them.
+TNumerators NumeratorsOf(bool Equal) {
+    return Equal ? TNumerators::Equal : TNumerators::Different;
+}
+TCarry CarryOf(bool Carry) {
+    return Carry ? TCarry::With : TCarry::Without;
+}
+TBorrow BorrowOf(bool Borrow) {
+    return Borrow ? TBorrow::With : TBorrow::Without;
+}
+TReduction ReductionOf(bool Reduce) {
+    return Reduce ? TReduction::Required : TReduction::Any;
+}
+
 std::vector<TRecipeCase> RecipeCases() {
     using namespace lesson19;
     std::vector<TRecipeCase> Cases;
     for (bool Equal : {false, true}) {
         for (bool Carry : {false, true}) {
             const std::string Options = std::string(Equal ? " equal" : "") + (Carry ? " carry" : "");
-            Cases.push_back({"AddSameDenominators" + Options, [=] { AddSameDenominators(Equal, Carry); },
+            Cases.push_back({"AddSameDenominators" + Options,
+                             [=] { AddSameDenominators(NumeratorsOf(Equal), CarryOf(Carry)); },
                              [=](const TMixedNumber& A, const TMixedNumber& B) {
                                  ExpectSum(A, B, TRelation::Equal, Equal, Carry, false);
                                  EXPECT_GE(A.Den, 6);
@@ -134,13 +149,16 @@ std::vector<TRecipeCase> RecipeCases() {
                     return CompareFractionSumWithOne(A, B) == 0;
                 };
             Cases.push_back({"AddSharedFactorDenominators" + Options,
-                             [=] { AddSharedFactorDenominators(Equal, Carry); },
+                             [=] { AddSharedFactorDenominators(NumeratorsOf(Equal), CarryOf(Carry)); },
                              [=](const TMixedNumber& A, const TMixedNumber& B) {
                                  ExpectSum(A, B, TRelation::CommonDivisor, Equal, Carry, true);
                              }});
             for (bool Reduce : {false, true}) {
                 Cases.push_back({"AddMultipleDenominators" + Options + (Reduce ? " reduce" : ""),
-                                 [=] { AddMultipleDenominators(Equal, Carry, Reduce); },
+                                 [=] {
+                                     AddMultipleDenominators(NumeratorsOf(Equal), CarryOf(Carry),
+                                                             ReductionOf(Reduce));
+                                 },
                                  [=](const TMixedNumber& A, const TMixedNumber& B) {
                                      ExpectSum(A, B, TRelation::Multiple, Equal, Carry, true);
                                      EXPECT_GE(std::min(A.Den, B.Den), 3);
@@ -155,7 +173,7 @@ std::vector<TRecipeCase> RecipeCases() {
     }
     for (bool Carry : {false, true}) {
         Cases.push_back({std::string("AddReducingSum") + (Carry ? " carry" : ""),
-                         [=] { AddReducingSum(Carry); },
+                         [=] { AddReducingSum(CarryOf(Carry)); },
                          [=](const TMixedNumber& A, const TMixedNumber& B) {
                              ExpectSum(A, B, TRelation::CommonDivisor, A.Num == B.Num, Carry, true);
                              EXPECT_FALSE(A.Num == 1 && B.Num == 1) << "two unit fractions";
@@ -182,11 +200,12 @@ std::vector<TRecipeCase> RecipeCases() {
                      }});
     for (bool Reduce : {false, true}) {
         const std::string Options = Reduce ? " reduce" : "";
-        Cases.push_back({"SubSameDenominators" + Options, [=] { SubSameDenominators(Reduce); },
+        Cases.push_back({"SubSameDenominators" + Options, [=] { SubSameDenominators(ReductionOf(Reduce)); },
                          [=](const TMixedNumber& A, const TMixedNumber& B) {
                              ExpectDifference(A, B, TRelation::Equal, false, Reduce);
                          }});
-        Cases.push_back({"SubSameDenominatorsBorrow" + Options, [=] { SubSameDenominatorsBorrow(Reduce); },
+        Cases.push_back({"SubSameDenominatorsBorrow" + Options,
+                         [=] { SubSameDenominatorsBorrow(ReductionOf(Reduce)); },
                          [=](const TMixedNumber& A, const TMixedNumber& B) {
                              ExpectDifference(A, B, TRelation::Equal, true, Reduce);
                          }});
@@ -195,7 +214,10 @@ std::vector<TRecipeCase> RecipeCases() {
                 const std::string More =
                     std::string(Equal ? " equal" : "") + (Borrow ? " borrow" : "") + Options;
                 Cases.push_back({"SubMultipleDenominators" + More,
-                                 [=] { SubMultipleDenominators(Equal, Borrow, Reduce); },
+                                 [=] {
+                                     SubMultipleDenominators(NumeratorsOf(Equal), BorrowOf(Borrow),
+                                                             ReductionOf(Reduce));
+                                 },
                                  [=](const TMixedNumber& A, const TMixedNumber& B) {
                                      ExpectDifference(A, B, TRelation::Multiple, Borrow, Reduce);
                                      if (Equal) {
@@ -203,7 +225,10 @@ std::vector<TRecipeCase> RecipeCases() {
                                      }
                                  }});
                 Cases.push_back({"SubSharedFactorDenominators" + More,
-                                 [=] { SubSharedFactorDenominators(Equal, Borrow, Reduce); },
+                                 [=] {
+                                     SubSharedFactorDenominators(NumeratorsOf(Equal), BorrowOf(Borrow),
+                                                                 ReductionOf(Reduce));
+                                 },
                                  [=](const TMixedNumber& A, const TMixedNumber& B) {
                                      ExpectDifference(A, B, TRelation::CommonDivisor, Borrow, Reduce);
                                      if (Equal) {
