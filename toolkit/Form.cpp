@@ -204,9 +204,3 @@ bool TForm::HandleKeyPress(QWidget* Receiver, QKeyEvent* Key) {
     focusNextChild();
     return true;
 }
-
-// For runs under LeakSanitizer: on a real display Qt's accessibility bridge talks to the session bus, and
-// libdbus keeps a buffer of its own until the process ends.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1.so\n";
-}
