@@ -108,7 +108,7 @@ void TLessonForm::CreateControls() {
         // The label names the field for screen readers.
         Label->setBuddy(Field);
         connect(Field, &QSpinBox::valueChanged, this, [this, Field] { SpinEditChange(Field); });
-        connect(Field, &TSpinEdit::Clicked, Field, &TSpinEdit::SelectAll);
+        connect(Field, &TSpinEdit::Clicked, Field, &TSpinEdit::SelectWholeText);
         SpinEditChange(Field);
         return Field;
     };
@@ -385,7 +385,7 @@ void TLessonForm::FocusControl(TLessonControl Control) {
 }
 
 TMixedNumber TLessonForm::ReadAnswerFields() {
-    return {SpinEditIntPart->Value(), SpinEditNum->Value(), SpinEditDen->Value()};
+    return {SpinEditIntPart->Number(), SpinEditNum->Number(), SpinEditDen->Number()};
 }
 
 void TLessonForm::DrawOperandPictures() {
