@@ -266,7 +266,18 @@ TExampleArea TLessonForm::ExampleArea() const {
 void TLessonForm::FormActivate(TActivation How) {
     // A lesson starts when the window is shown for it. Coming back from the credits window or another
     // window of the program keeps the lesson the pupil is in the middle of.
-    if (How == TActivation::Shown) StartLesson(*this);
+    if (How != TActivation::Shown) return;
+    // The first example comes 100 ms after the start; until then the previous lesson's example and its
+    // pictures would stand as if they were the new lesson's.
+    ClearLessonSurfaces();
+    StartLesson(*this);
+}
+
+void TLessonForm::ClearLessonSurfaces() {
+    ClearExampleArea();
+    PaintPictureBox(PaintBoxLeft->Canvas(), PaintBoxLeft->width(), PaintBoxLeft->height());
+    PaintPictureBox(PaintBoxRight->Canvas(), PaintBoxRight->width(), PaintBoxRight->height());
+    for (QWidget* Box : {PaintBox1, PaintBoxLeft, PaintBoxRight}) Box->setAccessibleName({});
 }
 
 void TLessonForm::FormClose() {
