@@ -108,7 +108,7 @@ void TLessonForm::CreateControls() {
         // The label names the field for screen readers.
         Label->setBuddy(Field);
         connect(Field, &QSpinBox::valueChanged, this, [this, Field] { SpinEditChange(Field); });
-        connect(Field, &TSpinEdit::Clicked, Field, &TSpinEdit::SelectAll);
+        connect(Field, &TSpinEdit::Clicked, Field, &TSpinEdit::SelectWholeText);
         SpinEditChange(Field);
         return Field;
     };
@@ -266,7 +266,18 @@ TExampleArea TLessonForm::ExampleArea() const {
 void TLessonForm::FormActivate(TActivation How) {
     // A lesson starts when the window is shown for it. Coming back from the credits window or another
     // window of the program keeps the lesson the pupil is in the middle of.
-    if (How == TActivation::Shown) StartLesson(*this);
+    if (How != TActivation::Shown) return;
+    // The first example comes 100 ms after the start; until then the previous lesson's example and its
+    // pictures would stand as if they were the new lesson's.
+    ClearLessonSurfaces();
+    StartLesson(*this);
+}
+
+void TLessonForm::ClearLessonSurfaces() {
+    ClearExampleArea();
+    PaintPictureBox(PaintBoxLeft->Canvas(), PaintBoxLeft->width(), PaintBoxLeft->height());
+    PaintPictureBox(PaintBoxRight->Canvas(), PaintBoxRight->width(), PaintBoxRight->height());
+    for (QWidget* Box : {PaintBox1, PaintBoxLeft, PaintBoxRight}) Box->setAccessibleName({});
 }
 
 void TLessonForm::FormClose() {
@@ -385,7 +396,7 @@ void TLessonForm::FocusControl(TLessonControl Control) {
 }
 
 TMixedNumber TLessonForm::ReadAnswerFields() {
-    return {SpinEditIntPart->Value(), SpinEditNum->Value(), SpinEditDen->Value()};
+    return {SpinEditIntPart->Number(), SpinEditNum->Number(), SpinEditDen->Number()};
 }
 
 void TLessonForm::DrawOperandPictures() {

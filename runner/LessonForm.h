@@ -103,6 +103,8 @@ class TLessonForm final : public TForm, public TLessonView {
     void CreateControls();
     void Layout();
     void SpinEditChange(TSpinEdit* Field);
+    // The example area and both picture boxes as a new window shows them.
+    void ClearLessonSurfaces();
     void MatchCodeWord(QChar Key);
 
     std::array<TShape*, 8> Shapes{};

@@ -193,7 +193,7 @@ void TGroupBox::SetColour(const QColor& Colour) {
 
 TRadioButton::TRadioButton(QWidget* Parent, const QString& Caption) : QRadioButton(Caption, Parent) {
     connect(this, &QRadioButton::toggled, this, [this](bool Checked) {
-        if (Checked) emit Click();
+        if (Checked) emit Chosen();
     });
 }
 
@@ -288,10 +288,24 @@ void TSpinEdit::SetMaxLength(int Characters) {
     lineEdit()->setMaxLength(Characters);
 }
 
-int TSpinEdit::Value() {
-    if (cleanText().isEmpty()) return minimum();
+int TSpinEdit::Number() {
     interpretText();
     return value();
+}
+
+QValidator::State TSpinEdit::validate(QString& Input, int& Position) const {
+    // A sign or a group separator would take one of the few characters the field allows.
+    const bool DigitsOnly =
+        std::all_of(Input.cbegin(), Input.cend(), [](QChar C) { return C >= u'0' && C <= u'9'; });
+    return DigitsOnly ? QSpinBox::validate(Input, Position) : QValidator::Invalid;
+}
+
+void TSpinEdit::fixup(QString& Input) const {
+    // Left empty, Qt would show the last number again while the answer was read as empty.
+    if (Input.isEmpty())
+        Input = textFromValue(minimum());
+    else
+        QSpinBox::fixup(Input);
 }
 
 QString TSpinEdit::SelectedText() const {
@@ -338,32 +352,32 @@ TMemo::TMemo(QWidget* Parent) : QPlainTextEdit(Parent) {
 
 void TMemo::AddLine(const QString& Line) {
     Content.append(Line);
-    Show();
+    ShowLines();
 }
 
 void TMemo::DeleteFirstLine() {
     if (Content.isEmpty()) return;
     Content.removeFirst();
-    Show();
+    ShowLines();
 }
 
-void TMemo::Clear() {
+void TMemo::ClearLines() {
     Content.clear();
-    Show();
+    ShowLines();
 }
 
 void TMemo::SetLines(const QStringList& NewLines) {
     Content = NewLines;
-    Show();
+    ShowLines();
 }
 
 void TMemo::SetAlignment(Qt::Alignment Alignment) {
     QTextOption Option = document()->defaultTextOption();
     Option.setAlignment(Alignment);
     document()->setDefaultTextOption(Option);
-    Show();
+    ShowLines();
 }
 
-void TMemo::Show() {
+void TMemo::ShowLines() {
     setPlainText(Content.join(u'\n'));
 }

@@ -100,7 +100,8 @@ class TRadioButton : public QRadioButton {
     TRadioButton(QWidget* Parent, const QString& Caption);
 
   Q_SIGNALS:
-    void Click();
+    // A choice was made: by the pupil, or by checking the button from code.
+    void Chosen();
     void DoubleClick();
 
   protected:
@@ -136,18 +137,19 @@ class TBitBtn : public QPushButton {
     TGlyph Picture = TGlyph::None;
 };
 
-// A number field 0..999 (by default) that selects its whole text when it takes the focus and reports a click
-// into its text.
+// A number field 0..999 (by default) of digits only, that selects its whole text when it takes the focus and
+// reports a click into its text. Emptied by the pupil, it counts as its minimum and shows it as soon as it
+// is read or left, so that what counts is what is shown.
 class TSpinEdit : public QSpinBox {
     Q_OBJECT
   public:
     explicit TSpinEdit(QWidget* Parent);
 
     void SetMaxLength(int Characters);
-    // The number the field shows; a field emptied by the pupil shows none and counts as its minimum, not as
+    // The number the field shows; an emptied field shows its minimum from now on and counts as that, not as
     // the last number it held.
-    int Value();
-    void SelectAll() { selectAll(); }
+    int Number();
+    void SelectWholeText() { selectAll(); }
     QString SelectedText() const;
     // The colour of the digits; selected digits take it too when it is the field's background, so that such
     // a value stays invisible.
@@ -158,6 +160,8 @@ class TSpinEdit : public QSpinBox {
     void Clicked();
 
   protected:
+    QValidator::State validate(QString& Input, int& Position) const override;
+    void fixup(QString& Input) const override;
     void focusInEvent(QFocusEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 };
@@ -169,13 +173,13 @@ class TMemo : public QPlainTextEdit {
 
     void AddLine(const QString& Line);
     void DeleteFirstLine();
-    void Clear();
+    void ClearLines();
     void SetLines(const QStringList& NewLines);
     const QStringList& Lines() const { return Content; }
     void SetAlignment(Qt::Alignment Alignment);
 
   private:
-    void Show();
+    void ShowLines();
 
     QStringList Content;
 };

@@ -9,7 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTimer>
+#include <QShortcutEvent>
 #include <QWindow>
 
 namespace {
@@ -52,9 +52,15 @@ TForm::TForm(TBorderStyle Border) : QWidget(nullptr, FlagsOf(Border)), ClientAre
     setPalette(Background);
     setAutoFillBackground(true);
     qApp->installEventFilter(this);
+    // Another window took the focus before the show's activation arrived: none will come for that show.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* Window) {
+        if (Window != nullptr && Window != windowHandle() && Window->type() != Qt::Popup &&
+            Window->type() != Qt::ToolTip)
+            AwaitingShowActivation = false;
+    });
 }
 
-void TForm::Create() {
+void TForm::RunFormCreate() {
     if (Created) return;
     Created = true;
     FormCreate();
@@ -119,17 +125,18 @@ void TForm::PlaceClientArea() {
 bool TForm::event(QEvent* Event) {
     const bool Result = QWidget::event(Event);
     if (Event->type() == QEvent::WindowActivate) {
-        const bool Shown = ShowPending;
-        ShowPending = false;
-        // A window that had the focus before is one of ours; none means the program itself came back from
-        // another application, which is no activation of a window. Our own pop-up menus do not count.
-        QWindow* Previous = PreviousFocusWindow;
-        const bool FromOurWindow = Previous != nullptr && Previous != windowHandle() &&
-                                   Previous->type() != Qt::Popup && Previous->type() != Qt::ToolTip;
-        if (Shown)
-            FormActivate(TActivation::Shown);
-        else if (FromOurWindow)
-            FormActivate(TActivation::Returned);
+        // The window system's activation after a show of ours is that show's, which has its activation
+        // already. Otherwise a window that had the focus before is one of ours; none means the program
+        // itself came back from another application, which is no activation of a window. Our own pop-up
+        // menus do not count.
+        if (AwaitingShowActivation) {
+            AwaitingShowActivation = false;
+        } else {
+            QWindow* Previous = PreviousFocusWindow;
+            if (Previous != nullptr && Previous != windowHandle() && Previous->type() != Qt::Popup &&
+                Previous->type() != Qt::ToolTip)
+                FormActivate(TActivation::Returned);
+        }
     }
     return Result;
 }
@@ -138,20 +145,38 @@ void TForm::showEvent(QShowEvent* Event) {
     QWidget::showEvent(Event);
     // A spontaneous show is the window system's, e.g. a restore from the task bar.
     if (Event->spontaneous()) return;
+    // The show itself activates the window, whether or not the window system reports an activation: without
+    // a window manager none comes, and a window hidden and shown again may stay the focus window throughout.
+    // The handler runs once the code that showed the window has returned, as it would after the window
+    // system's report.
     ShowPending = true;
-    // A window hidden while it had the focus may still be the focus window when it is shown again; then no
-    // activation follows, and the show is the activation.
-    if (windowHandle() != nullptr && QGuiApplication::focusWindow() == windowHandle()) {
-        QTimer::singleShot(0, this, [this] {
-            if (!ShowPending || !isVisible()) return;
-            ShowPending = false;
-            FormActivate(TActivation::Shown);
-        });
-    }
+    AwaitingShowActivation = true;
+    QMetaObject::invokeMethod(this, &TForm::ActivateAfterShow, Qt::QueuedConnection);
+}
+
+void TForm::ActivateAfterShow() {
+    if (!ShowPending || !isVisible()) return;
+    ShowPending = false;
+    TakeKeyboard();
+    FormActivate(TActivation::Shown);
+}
+
+void TForm::TakeKeyboard() {
+    // Asked of the window system even when Qt believes the window has the focus: without a window manager
+    // the X server gave the focus back to the screen when the window was unmapped, and says nothing of it.
+    activateWindow();
+    // Qt may still have the window as its focus window and report nothing new, while the application forgot
+    // it at the hide: keys would reach the window without the form seeing them.
+    if (windowHandle() != nullptr && QGuiApplication::focusWindow() == windowHandle() &&
+        QApplication::activeWindow() != this)
+        QApplication::setActiveWindow(this);
 }
 
 void TForm::hideEvent(QHideEvent* Event) {
-    if (!Event->spontaneous()) ShowPending = false;
+    if (!Event->spontaneous()) {
+        ShowPending = false;
+        AwaitingShowActivation = false;
+    }
     QWidget::hideEvent(Event);
 }
 
@@ -178,6 +203,9 @@ bool TForm::eventFilter(QObject* Watched, QEvent* Event) {
         QWidget* Focused = QApplication::focusWidget();
         if (Watched == Focused || (Focused == nullptr && Watched == this))
             return HandleKeyPress(static_cast<QWidget*>(Watched), static_cast<QKeyEvent*>(Event));
+    } else if (Event->type() == QEvent::Shortcut && OwnsWidget(Watched)) {
+        if (auto* Button = qobject_cast<QAbstractButton*>(Watched))
+            return HandleMnemonic(Button, static_cast<QShortcutEvent*>(Event));
     } else if (Event->type() == QEvent::ContextMenu && PopupMenu && OwnsWidget(Watched)) {
         PopupMenu->popup(static_cast<QContextMenuEvent*>(Event)->globalPos());
         return true;
@@ -185,10 +213,22 @@ bool TForm::eventFilter(QObject* Watched, QEvent* Event) {
     return QWidget::eventFilter(Watched, Event);
 }
 
+bool TForm::HandleMnemonic(QAbstractButton* Button, QShortcutEvent* Shortcut) {
+    // Qt presses the button and clicks it 100 ms later, even when the button was disabled meanwhile or the
+    // window was shown for a new lesson: a command acts at the moment it is given, while it is enabled.
+    // A letter that several buttons share only moves the focus, as Qt does it.
+    if (Shortcut->isAmbiguous()) return false;
+    if (Button->isEnabled()) Button->click();
+    return true;
+}
+
 bool TForm::HandleKeyPress(QWidget* Receiver, QKeyEvent* Key) {
     if (Key->key() == Qt::Key_Tab || Key->key() == Qt::Key_Backtab) return false;
     const bool Enter = Key->key() == Qt::Key_Return || Key->key() == Qt::Key_Enter;
-    if (KeyPreview && (Enter || !Key->text().isEmpty())) {
+    // Alt with a key is a command (a mnemonic of a control that is disabled now, say), not a typed character.
+    const bool Chord =
+        Key->modifiers().testFlag(Qt::AltModifier) && !Key->modifiers().testFlag(Qt::ControlModifier);
+    if (KeyPreview && !Chord && (Enter || !Key->text().isEmpty())) {
         if (FormKeyPress(Enter ? QChar(u'\r') : Key->text().front())) return true;
     }
     if (!Enter) return false;
@@ -203,10 +243,4 @@ bool TForm::HandleKeyPress(QWidget* Receiver, QKeyEvent* Key) {
     }
     focusNextChild();
     return true;
-}
-
-// For runs under LeakSanitizer: on a real display Qt's accessibility bridge talks to the session bus, and
-// libdbus keeps a buffer of its own until the process ends.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1.so\n";
 }

@@ -6,7 +6,9 @@
 #include <QPushButton>
 #include <QWidget>
 
+class QAbstractButton;
 class QMenuBar;
+class QShortcutEvent;
 
 // Why a window became the program's active window.
 enum class TActivation {
@@ -25,7 +27,7 @@ class TForm : public QWidget {
     explicit TForm(TBorderStyle Border = TBorderStyle::Single);
 
     // Runs the creation handler once; CreateForm calls it right after construction.
-    void Create();
+    void RunFormCreate();
 
     // The area the window's controls live in, below the main menu if there is one. Controls are children of
     // it, and client sizes are its sizes.
@@ -70,6 +72,10 @@ class TForm : public QWidget {
   private:
     bool OwnsWidget(QObject* Object) const;
     bool HandleKeyPress(QWidget* Receiver, QKeyEvent* Key);
+    bool HandleMnemonic(QAbstractButton* Button, QShortcutEvent* Shortcut);
+    void ActivateAfterShow();
+    // Makes the window the one the keyboard types into.
+    void TakeKeyboard();
     void PlaceClientArea();
 
     QWidget* ClientArea;
@@ -78,14 +84,17 @@ class TForm : public QWidget {
     QPointer<QMenu> PopupMenu;
     bool KeyPreview = false;
     bool Created = false;
-    // Set by a show from the program and consumed by the activation that follows.
+    // Set by a show from the program and consumed by the activation that follows it.
     bool ShowPending = false;
+    // Set by a show from the program until the window system reports the window active, or another window
+    // takes the focus first.
+    bool AwaitingShowActivation = false;
 };
 
 // Program start: constructs the window, sets its global reference, then runs its creation handler, so that
 // the handler may already reach the window through the reference.
 template <typename TWindow> TWindow* CreateForm(TWindow*& Reference) {
     Reference = new TWindow();
-    Reference->Create();
+    Reference->RunFormCreate();
     return Reference;
 }

@@ -9,12 +9,19 @@
 
 #include <unistd.h>
 
-// Uses the offscreen platform with a Width x Height screen at 96 DPI and no window frames, unless a
-// platform was chosen in QT_QPA_PLATFORM already. Returns the screen description file, which the platform
-// reads when the application object is created and which may be removed after that; empty when nothing
-// was written.
-inline std::filesystem::path UseOffscreenScreen(int Width, int Height) {
-    if (const char* Chosen = std::getenv("QT_QPA_PLATFORM"); Chosen != nullptr && *Chosen != '\0') return {};
+enum class TPlatformChoice {
+    KeepChosen, // a platform named in QT_QPA_PLATFORM stays, e.g. xcb for a look at a real screen
+    Force,      // the offscreen screen, whatever QT_QPA_PLATFORM says
+};
+
+// Uses the offscreen platform with a Width x Height screen at 96 DPI and no window frames. Returns the
+// screen description file, which the platform reads when the application object is created and which may be
+// removed after that; empty when nothing was written (with KeepChosen, because a platform was chosen
+// already).
+inline std::filesystem::path UseOffscreenScreen(int Width, int Height, TPlatformChoice Choice) {
+    if (const char* Chosen = std::getenv("QT_QPA_PLATFORM");
+        Choice == TPlatformChoice::KeepChosen && Chosen != nullptr && *Chosen != '\0')
+        return {};
     std::error_code Error;
     const std::filesystem::path Folder = std::filesystem::temp_directory_path(Error);
     if (Error) return {};

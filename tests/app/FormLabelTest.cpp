@@ -1,6 +1,7 @@
 #include "app/FormLabel.h"
 
 #include "toolkit/Screen.h"
+#include "toolkit/support/QtPrinting.h"
 
 #include <QTest>
 

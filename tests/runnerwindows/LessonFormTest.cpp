@@ -5,7 +5,9 @@
 #include "random/RandomSource.h"
 #include "runner/LessonRunner.h"
 #include "runner/PictureColours.h"
+#include "support/MixedNumberPrinting.h"
 #include "toolkit/Screen.h"
+#include "toolkit/support/QtPrinting.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -15,7 +17,24 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+#include <vector>
+
 namespace {
+
+// The order of the example kinds as numbers, so that a failure prints them as such.
+std::vector<int> Kinds(const std::array<std::uint8_t, 9>& Order) {
+    return {Order.begin() + 1, Order.end()};
+}
+
+// How many pixels of the image have the colour.
+int Pixels(const QImage& Image, const QColor& Colour) {
+    int Count = 0;
+    for (int Y = 0; Y < Image.height(); ++Y)
+        for (int X = 0; X < Image.width(); ++X) Count += Image.pixelColor(X, Y) == Colour ? 1 : 0;
+    return Count;
+}
 
 QString AccessibleName(QWidget* Widget) {
     QAccessibleInterface* Interface = QAccessible::queryAccessibleInterface(Widget);
@@ -163,17 +182,19 @@ TEST_F(LessonWindow, ReturningFromTheCreditsKeepsTheLessonAsItIs) {
     TypeAnswer({Solution.Whole + 1, Solution.Num, Solution.Den});
     Press(Qt::Key_Return);
     ASSERT_EQ(ErrorCount, 1);
-    const auto Order = ExampleOrder;
+    const auto Order = Kinds(ExampleOrder);
     const TMixedNumber Example = Solution;
 
     TypeCharacters(QStringLiteral("credit"));
     ASSERT_TRUE(QTest::qWaitForWindowActive(Credits));
     ReturnToTheLessonWindow();
-    QTest::qWait(200); // a restart would have made a new first example by now
+    // The activation has been handled by now; a restart would have counted the lesson and armed the start
+    // timer.
     EXPECT_EQ(LessonRunCount, 1);
+    EXPECT_FALSE(Form->Timer1->isActive());
     EXPECT_EQ(ExampleNo, 1);
     EXPECT_EQ(ErrorCount, 1);
-    EXPECT_EQ(ExampleOrder, Order);
+    EXPECT_EQ(Kinds(ExampleOrder), Order);
     EXPECT_EQ(Solution, Example);
     EXPECT_EQ(Message(), QStringLiteral("ОШИБКА!"));
 
@@ -219,16 +240,44 @@ TEST_F(LessonWindow, LayoutFollowsTheScreen) {
                     Shape->x() + Shape->width() / 2, 1);
     }
 
-    if (SH != 600) return;
-    // The 600-pixel screen in figures: client 800 x 600, u = 590 div 31 = 19.
-    EXPECT_EQ(Form->PanelLeft->geometry(), QRect(5, 5, 114, 590));
-    EXPECT_EQ(Form->PanelRight->geometry(), QRect(681, 5, 114, 590));
-    EXPECT_EQ(Form->PanelTop->geometry(), QRect(124, 5, 552, 193));
-    EXPECT_EQ(Form->PanelAnswer->geometry(), QRect(262, 213, 276, 231));
-    EXPECT_EQ(Form->PanelHelp->geometry(), QRect(124, 459, 552, 63));
-    EXPECT_EQ(Form->PanelWork->geometry(), QRect(124, 532, 552, 63));
-    EXPECT_EQ(PictureUnit, 19);
-    EXPECT_EQ(BarPenWidth, 2);
+    // The panels in figures, worked out by hand from the screen height for each screen the tests run on.
+    struct TFigures {
+        QRect Left, Right, Top, Answer, Help, Work;
+        int Unit, BarPen;
+    };
+    const std::map<std::pair<int, int>, TFigures> Screens = {
+        // Client 800 x 600; SH div 60 = 10, div 120 = 5, div 30 = 20, div 12 = 50; u = 590 div 31 = 19.
+        {{800, 600},
+         {{5, 5, 114, 590},
+          {681, 5, 114, 590},
+          {124, 5, 552, 193},
+          {262, 213, 276, 231},
+          {124, 459, 552, 63},
+          {124, 532, 552, 63},
+          19,
+          2}},
+        // Client 1280 x 1024; SH div 60 = 17, div 120 = 8, div 30 = 34, div 12 = 85; u = 1007 div 31 = 32.
+        {{1280, 1024},
+         {{8, 8, 192, 1007},
+          {1080, 8, 192, 1007},
+          {209, 8, 863, 330},
+          {424, 364, 431, 396},
+          {209, 786, 863, 106},
+          {209, 909, 863, 106},
+          32,
+          3}},
+    };
+    const auto Found = Screens.find({ScreenWidth(), SH});
+    ASSERT_NE(Found, Screens.end()) << "no figures for a " << ScreenWidth() << " x " << SH << " screen";
+    const TFigures& Expected = Found->second;
+    EXPECT_EQ(Form->PanelLeft->geometry(), Expected.Left);
+    EXPECT_EQ(Form->PanelRight->geometry(), Expected.Right);
+    EXPECT_EQ(Form->PanelTop->geometry(), Expected.Top);
+    EXPECT_EQ(Form->PanelAnswer->geometry(), Expected.Answer);
+    EXPECT_EQ(Form->PanelHelp->geometry(), Expected.Help);
+    EXPECT_EQ(Form->PanelWork->geometry(), Expected.Work);
+    EXPECT_EQ(PictureUnit, Expected.Unit);
+    EXPECT_EQ(BarPenWidth, Expected.BarPen);
 }
 
 TEST_F(LessonWindow, AZeroIsInvisibleAndAClickSelectsTheWholeField) {
@@ -308,6 +357,92 @@ TEST_F(LessonWindow, ThePromptGlidesBetweenTheMargins) {
     EXPECT_TRUE(Turned);
     EXPECT_EQ(Leftmost, Margin);
     EXPECT_EQ(Rightmost + Prompt->width(), Form->PanelHelp->width() - Margin);
+}
+
+TEST_F(LessonWindow, AMnemonicActsAtTheMomentOfItsKeyAndOnlyWhileItsCommandIsEnabled) {
+    // A late click would judge, or move on from, whatever example stands by then.
+    // Qt's key code of a letter is its capital.
+    const auto Alt = [](QChar Letter) {
+        QTest::sendKeyEvent(QTest::Click, Focused(), Qt::Key(Letter.toUpper().unicode()), QString(Letter),
+                            Qt::AltModifier);
+    };
+    const QChar KeyO = u'o', KeyDe = u'д'; // "&OK" and "&Дальше"
+    const QString Prompt = QString::fromStdString(PromptText);
+    struct TStep {
+        const char* Name;
+        std::function<void()> Do;
+        int Example;
+        QString Message;
+        int Errors;
+    };
+    const TStep Steps[] = {
+        {"Alt+Д before a right answer", [&] { Alt(KeyDe); }, 1, Prompt, 0},
+        {"Alt+O on the right answer",
+         [&] {
+             TypeAnswer(Solution);
+             Alt(KeyO);
+         },
+         1, QStringLiteral("ПРАВИЛЬНО!"), 0},
+        {"Alt+O once more", [&] { Alt(KeyO); }, 1, QStringLiteral("ПРАВИЛЬНО!"), 0},
+        {"Alt+Д", [&] { Alt(KeyDe); }, 2, Prompt, 0},
+        {"Enter at once: the new example's empty fields", [&] { Press(Qt::Key_Return); }, 2,
+         QStringLiteral("ОШИБКА!"), 1},
+    };
+    for (const TStep& Step : Steps) {
+        SCOPED_TRACE(Step.Name);
+        Step.Do();
+        EXPECT_EQ(ExampleNo, Step.Example);
+        EXPECT_EQ(Message(), Step.Message);
+        EXPECT_EQ(ErrorCount, Step.Errors);
+        EXPECT_FALSE(Form->BitBtn1->isDown() || Form->BitBtn2->isDown()) << "no click is left pending";
+    }
+    EXPECT_EQ(Form->ShapeP1->BrushColour(), Colours::Green);
+    EXPECT_EQ(Form->ShapeP2->BrushColour(), Colours::Yellow);
+}
+
+TEST_F(LessonWindow, AnEmptiedFieldIsJudgedAndShownAsZero) {
+    SetExample({0, 3, 4}, SignPlus, {0, 2, 4});
+    ASSERT_EQ(Solution, (TMixedNumber{1, 1, 4}));
+    TypeAnswer(Solution);
+    Form->SpinEditNum->setFocus();
+    Press(Qt::Key_Backspace);
+    ASSERT_TRUE(Form->SpinEditNum->text().isEmpty());
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Message(), QStringLiteral("ОШИБКА!"));
+    EXPECT_EQ(ErrorCount, 1);
+    EXPECT_EQ(RawAnswer, (TMixedNumber{1, 0, 1}));
+    // The fields show what was judged, not the right answer beside the error.
+    EXPECT_EQ(Form->SpinEditIntPart->text(), QStringLiteral("1"));
+    EXPECT_EQ(Form->SpinEditNum->text(), QStringLiteral("0"));
+    EXPECT_EQ(Form->SpinEditNum->value(), 0);
+    EXPECT_EQ(Form->SpinEditNum->TextColour(), Colours::Window()) << "a zero is invisible";
+    EXPECT_EQ(Form->SpinEditDen->text(), QStringLiteral("4"));
+}
+
+TEST_F(LessonWindow, TheAnswerFieldsTakeDigitsOnly) {
+    for (TSpinEdit* Field : {Form->SpinEditIntPart, Form->SpinEditNum, Form->SpinEditDen}) {
+        SCOPED_TRACE(Field->objectName().toStdString());
+        Field->setFocus();
+        Type(QStringLiteral("+12-3"));
+        EXPECT_EQ(Field->text(), QStringLiteral("123"));
+    }
+}
+
+TEST_F(LessonWindow, ANewLessonStartsWithoutThePreviousExampleAndItsPictures) {
+    SetExample({1, 1, 2}, SignPlus, {0, 1, 3});
+    ASSERT_GT(Pixels(Form->PaintBox1->Image(), Colours::Navy), 100);
+    Form->close();
+    Form->show();
+    ASSERT_TRUE(QTest::qWaitFor([] { return LessonRunCount == 2; }));
+    ASSERT_EQ(ExampleNo, 0) << "the first example comes only with the start timer";
+    EXPECT_EQ(Pixels(Form->PaintBox1->Image(), Colours::Navy), 0) << "the example is gone";
+    for (TPaintBox* Box : {Form->PaintBoxLeft, Form->PaintBoxRight}) {
+        SCOPED_TRACE(Box->objectName().toStdString());
+        EXPECT_EQ(Pixels(Box->Image(), Colours::Navy), Box->width() * Box->height()) << "all navy again";
+        EXPECT_TRUE(AccessibleName(Box).isEmpty());
+    }
+    EXPECT_TRUE(AccessibleName(Form->PaintBox1).isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([] { return ExampleNo == 1; }));
 }
 
 } // namespace

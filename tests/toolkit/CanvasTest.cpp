@@ -1,5 +1,6 @@
 #include "toolkit/PaintBox.h"
 #include "toolkit/Screen.h"
+#include "toolkit/support/QtPrinting.h"
 
 #include <gtest/gtest.h>
 

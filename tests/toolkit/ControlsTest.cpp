@@ -1,5 +1,6 @@
 #include "toolkit/Controls.h"
 #include "toolkit/Screen.h"
+#include "toolkit/support/QtPrinting.h"
 
 #include <QFontInfo>
 #include <QLineEdit>
@@ -55,11 +56,76 @@ TEST(SpinEdit, KeepsToThreeDigitsAndSelectsItsTextOnFocus) {
     QTest::keyClick(Field, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(Field, Qt::Key_Backspace);
     EXPECT_TRUE(Field->cleanText().isEmpty());
-    EXPECT_EQ(Field->Value(), 0);
+    EXPECT_EQ(Field->Number(), 0);
 
     QSignalSpy Clicks(Field, &TSpinEdit::Clicked);
     QTest::mouseClick(Field->findChild<QLineEdit*>(), Qt::LeftButton);
     EXPECT_EQ(Clicks.count(), 1);
+}
+
+// Two fields of a shown window, as the answer fields stand: 0..999, three characters.
+class SpinEditFields : public testing::Test {
+  protected:
+    QWidget Window;
+    TSpinEdit* Field = new TSpinEdit(&Window);
+    TSpinEdit* Other = new TSpinEdit(&Window);
+
+    void SetUp() override {
+        for (TSpinEdit* Each : {Field, Other}) Each->SetMaxLength(3);
+        Window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
+    }
+    void Empty() {
+        Field->setFocus();
+        QTest::keyClick(Field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(Field, Qt::Key_Backspace);
+        ASSERT_TRUE(Field->text().isEmpty());
+    }
+};
+
+TEST_F(SpinEditFields, TakeDigitsOnly) {
+    // A sign or a separator would use up one of the three characters.
+    struct TCase {
+        const char* Name;
+        QString Typed, Shown;
+    };
+    const TCase Cases[] = {
+        {"plus sign first", QStringLiteral("+123"), QStringLiteral("123")},
+        {"plus sign between", QStringLiteral("1+23"), QStringLiteral("123")},
+        {"minus sign", QStringLiteral("-45"), QStringLiteral("45")},
+        {"blank and letter", QStringLiteral("1 a2"), QStringLiteral("12")},
+        {"comma and full stop", QStringLiteral("1,2.3"), QStringLiteral("123")},
+        {"digits", QStringLiteral("907"), QStringLiteral("907")},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        Field->setValue(5);
+        Other->setFocus();
+        Field->setFocus();
+        QTest::keyClicks(Field, Case.Typed);
+        EXPECT_EQ(Field->text(), Case.Shown);
+        EXPECT_EQ(Field->Number(), Case.Shown.toInt());
+    }
+}
+
+TEST_F(SpinEditFields, AnEmptiedFieldShowsTheZeroItCountsAs) {
+    struct TCase {
+        const char* Name;
+        bool ReadBeforeLeaving;
+    };
+    const TCase Cases[] = {{"read, then left", true}, {"left, then read", false}};
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        Field->setValue(1);
+        Empty();
+        if (Case.ReadBeforeLeaving) {
+            EXPECT_EQ(Field->Number(), 0);
+        }
+        Other->setFocus();
+        EXPECT_EQ(Field->Number(), 0);
+        EXPECT_EQ(Field->value(), 0);
+        EXPECT_EQ(Field->text(), QStringLiteral("0")) << "what counts is what is shown";
+    }
 }
 
 TEST(SpinEdit, AnInvisibleValueStaysInvisibleWhenSelected) {
@@ -77,7 +143,7 @@ TEST(RadioButtons, AllCanBeUncheckedAndCheckingFromCodeClicks) {
     QWidget Group;
     auto* First = new TRadioButton(&Group, QStringLiteral("повторить урок"));
     auto* Second = new TRadioButton(&Group, QStringLiteral("закончить работу"));
-    QSignalSpy FirstClicks(First, &TRadioButton::Click);
+    QSignalSpy FirstClicks(First, &TRadioButton::Chosen);
     First->setChecked(true);
     EXPECT_EQ(FirstClicks.count(), 1);
     Second->setChecked(true);
@@ -104,24 +170,28 @@ TEST(RadioButtons, ReportADoubleClick) {
 
 TEST(Memo, WorksOnWholeLines) {
     struct TStep {
+        const char* Name;
         std::function<void(TMemo&)> Do;
         QStringList Lines;
     };
     TMemo Memo(nullptr);
     const TStep Steps[] = {
-        {[](TMemo& M) { M.AddLine(QStringLiteral("1. Маша")); }, {QStringLiteral("1. Маша")}},
-        {[](TMemo& M) { M.AddLine({}); }, {QStringLiteral("1. Маша"), {}}},
-        {[](TMemo& M) { M.AddLine(QStringLiteral("3")); },
+        {"add a line", [](TMemo& M) { M.AddLine(QStringLiteral("1. Маша")); }, {QStringLiteral("1. Маша")}},
+        {"add an empty line", [](TMemo& M) { M.AddLine({}); }, {QStringLiteral("1. Маша"), {}}},
+        {"add a third line",
+         [](TMemo& M) { M.AddLine(QStringLiteral("3")); },
          {QStringLiteral("1. Маша"), {}, QStringLiteral("3")}},
-        {[](TMemo& M) { M.DeleteFirstLine(); }, {{}, QStringLiteral("3")}},
-        {[](TMemo& M) {
+        {"delete the first line", [](TMemo& M) { M.DeleteFirstLine(); }, {{}, QStringLiteral("3")}},
+        {"replace all lines",
+         [](TMemo& M) {
              M.SetLines({QStringLiteral("a"), QStringLiteral("b")});
          },
          {QStringLiteral("a"), QStringLiteral("b")}},
-        {[](TMemo& M) { M.Clear(); }, {}},
-        {[](TMemo& M) { M.DeleteFirstLine(); }, {}},
+        {"clear", [](TMemo& M) { M.ClearLines(); }, {}},
+        {"delete the first line of none", [](TMemo& M) { M.DeleteFirstLine(); }, {}},
     };
     for (const TStep& Step : Steps) {
+        SCOPED_TRACE(Step.Name);
         Step.Do(Memo);
         EXPECT_EQ(Memo.Lines(), Step.Lines);
         EXPECT_EQ(Memo.toPlainText(), Step.Lines.join(u'\n'));

@@ -1,11 +1,14 @@
 #include "toolkit/Form.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Screen.h"
+#include "toolkit/support/ProbeForm.h"
+#include "toolkit/support/QtPrinting.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -13,30 +16,6 @@
 #include <vector>
 
 namespace {
-
-// A window that records what reached its handlers.
-class TProbeForm : public TForm {
-  public:
-    explicit TProbeForm(TBorderStyle Border = TBorderStyle::Single) : TForm(Border) {
-        SetClientSize(300, 200);
-    }
-
-    std::vector<TActivation> Activations;
-    int Closes = 0;
-    QString Typed;
-    // The field's text at the moment each character reached the form.
-    QStringList FieldTextSeen;
-    TSpinEdit* Field = nullptr;
-
-  protected:
-    void FormActivate(TActivation How) override { Activations.push_back(How); }
-    void FormClose() override { ++Closes; }
-    bool FormKeyPress(QChar Key) override {
-        Typed += Key;
-        if (Field != nullptr) FieldTextSeen << Field->text();
-        return Key == u'x';
-    }
-};
 
 void ShowAndWait(QWidget& Window) {
     Window.show();
@@ -64,6 +43,35 @@ TEST(Form, ActivationIsAShowOrAReturnFromAnotherWindowOfTheProgram) {
     EXPECT_EQ(Second.Activations, std::vector{TActivation::Shown});
 }
 
+TEST(Form, HiddenAndShownAgainItKeepsTheKeyboard) {
+    // Nothing else takes the focus between the hide and the show, so the window system may keep the window
+    // as its focus window throughout and report no activation.
+    TProbeForm Form;
+    auto* Field = new TSpinEdit(Form.Client());
+    auto* Other = new TSpinEdit(Form.Client());
+    Form.Field = Field;
+    Form.SetKeyPreview(true);
+    ShowAndWait(Form);
+    for (int Showing = 1; Showing <= 3; ++Showing) {
+        SCOPED_TRACE(testing::Message() << "showing " << Showing);
+        if (Showing > 1) {
+            Form.hide();
+            Form.show();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return Form.Activations.size() == std::size_t(Showing); }));
+        }
+        EXPECT_EQ(QApplication::activeWindow(), &Form);
+        Field->setValue(42);
+        Other->setFocus();
+        Field->setFocus();
+        Form.Typed.clear();
+        // As the keyboard delivers a key: to the window the window system gave the focus.
+        QTest::keyClick(Form.windowHandle(), Qt::Key_7);
+        EXPECT_EQ(Form.Typed, QStringLiteral("7")) << "the form sees the character first";
+        EXPECT_EQ(Field->text(), QStringLiteral("7")) << "the digit replaces the value, as on any focus";
+    }
+    EXPECT_EQ(Form.Activations, std::vector(3, TActivation::Shown));
+}
+
 TEST(Form, OurOwnPopupMenuIsNoOtherWindow) {
     TProbeForm Form;
     QMenu Menu;
@@ -74,8 +82,8 @@ TEST(Form, OurOwnPopupMenuIsNoOtherWindow) {
     QApplication::sendEvent(Form.Client(), &RightClick);
     EXPECT_TRUE(Menu.isVisible());
     Menu.close();
-    Form.activateWindow();
-    QTest::qWait(20);
+    // The menu has gone and the form has the keyboard again: no activation of its own.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &Form; }));
     EXPECT_EQ(Form.Activations, std::vector{TActivation::Shown});
 }
 
@@ -159,6 +167,37 @@ TEST_F(FormKeys, EnterPressesTheDefaultButtonOrTheFocusedButtonOrMovesOn) {
     EXPECT_EQ(QApplication::focusWidget(), Edit);
     QTest::keyClick(Edit, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), Other) << "the disabled button is skipped";
+}
+
+TEST_F(FormKeys, AMnemonicClicksItsButtonAtOnceAndOnlyWhileItIsEnabled) {
+    // Qt's own mnemonic press clicks 100 ms later, whatever happened to the button meanwhile.
+    struct TCase {
+        const char* Name;
+        QPushButton* Button;
+        QChar Letter;
+        bool Enabled;
+        int Clicks;
+    };
+    const TCase Cases[] = {
+        {"Alt+O, enabled", Default, u'o', true, 1},
+        {"Alt+Д, enabled", Other, u'д', true, 1},
+        {"Alt+O, disabled", Default, u'o', false, 0},
+        {"Alt+Д, disabled", Other, u'д', false, 0},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        Default->setEnabled(true);
+        Other->setEnabled(true);
+        Case.Button->setEnabled(Case.Enabled);
+        Field->setFocus();
+        QSignalSpy Clicks(Case.Button, &QPushButton::clicked);
+        // Qt's key code of a letter is its capital.
+        QTest::sendKeyEvent(QTest::Click, Field, Qt::Key(Case.Letter.toUpper().unicode()),
+                            QString(Case.Letter), Qt::AltModifier);
+        EXPECT_EQ(Clicks.count(), Case.Clicks) << "at the moment of the key";
+        EXPECT_FALSE(Case.Button->isDown()) << "no click is left pending";
+        EXPECT_TRUE(Form.Typed.isEmpty()) << "a mnemonic is no typed character";
+    }
 }
 
 TEST(Form, PopupMenuOpensOnARightClickAnywhere) {

@@ -123,7 +123,7 @@ int main(int argc, char** argv) {
                    stderr);
         return 2;
     }
-    const std::filesystem::path ScreenFile = UseOffscreenScreen(Width, Height);
+    const std::filesystem::path ScreenFile = UseOffscreenScreen(Width, Height, TPlatformChoice::KeepChosen);
     int QtArgc = 1;
     QApplication Application(QtArgc, argv);
     if (!ScreenFile.empty()) std::filesystem::remove(ScreenFile);

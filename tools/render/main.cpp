@@ -69,7 +69,8 @@ bool Save(QWidget* Window, const std::filesystem::path& File) {
 }
 
 int RenderOn(const TScreenSize& Size, const std::filesystem::path& Folder, char** argv) {
-    const std::filesystem::path ScreenFile = UseOffscreenScreen(Size.Width, Size.Height);
+    const std::filesystem::path ScreenFile =
+        UseOffscreenScreen(Size.Width, Size.Height, TPlatformChoice::KeepChosen);
     // Our options are no business of Qt's.
     int QtArgc = 1;
     QApplication Application(QtArgc, argv);

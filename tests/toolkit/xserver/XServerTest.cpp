@@ -1,0 +1,102 @@
+#include "toolkit/Form.h"
+#include "toolkit/support/ProbeForm.h"
+#include "toolkit/support/QtPrinting.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QTest>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// The window system answers in its own time; a few seconds is far more than it needs.
+constexpr int Patience = 5000;
+
+// Types Keys on the X server's keyboard, into whatever window has the input focus there.
+void TypeOnTheKeyboard(const QString& Keys) {
+    QProcess Typist;
+    Typist.start(QStringLiteral("xdotool"),
+                 {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("50"), Keys});
+    ASSERT_TRUE(Typist.waitForStarted()) << "xdotool is missing (scripts/install-deps installs it)";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Typist.state() == QProcess::NotRunning; }, Patience));
+    ASSERT_EQ(Typist.exitCode(), 0);
+}
+
+// Shown by the program, activated by that show: the activation handler runs once, the window is the one
+// the keyboard types into, and the window system's own report of the activation counts for nothing more.
+void ExpectActivatedByTheShow(TProbeForm& Form, std::size_t Activations) {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Form.Activations.size() == Activations; }, Patience))
+        << "no activation after the show";
+    EXPECT_EQ(Form.Activations.back(), TActivation::Shown);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return QApplication::activeWindow() == &Form &&
+                   QGuiApplication::focusWindow() == Form.windowHandle();
+        },
+        Patience))
+        << "the window never took the keyboard";
+    EXPECT_EQ(Form.Activations.size(), Activations);
+}
+
+class RealScreen : public testing::Test {
+  protected:
+    TProbeForm Form;
+    TSpinEdit* Field = new TSpinEdit(Form.Client());
+    TSpinEdit* Other = new TSpinEdit(Form.Client());
+
+    void SetUp() override {
+        Form.Field = Field;
+        Form.SetKeyPreview(true);
+    }
+    void ExpectTheKeyboardTypesIntoIt() {
+        Form.Typed.clear();
+        Field->setValue(42);
+        Other->setFocus();
+        Field->setFocus();
+        ASSERT_NO_FATAL_FAILURE(TypeOnTheKeyboard(QStringLiteral("7")));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !Form.Typed.isEmpty(); }, Patience));
+        EXPECT_EQ(Form.Typed, QStringLiteral("7"));
+        EXPECT_EQ(Field->text(), QStringLiteral("7"));
+    }
+};
+
+TEST_F(RealScreen, AWindowShownByTheProgramIsActivatedByThatShow) {
+    Form.show();
+    ASSERT_NO_FATAL_FAILURE(ExpectActivatedByTheShow(Form, 1));
+    ExpectTheKeyboardTypesIntoIt();
+}
+
+TEST_F(RealScreen, HiddenAndShownAgainItIsActivatedAgainAndKeepsTheKeyboard) {
+    Form.show();
+    ASSERT_NO_FATAL_FAILURE(ExpectActivatedByTheShow(Form, 1));
+    for (std::size_t Showing = 2; Showing <= 3; ++Showing) {
+        SCOPED_TRACE(testing::Message() << "showing " << Showing);
+        Form.hide();
+        Form.show();
+        ASSERT_NO_FATAL_FAILURE(ExpectActivatedByTheShow(Form, Showing));
+        ExpectTheKeyboardTypesIntoIt();
+    }
+}
+
+TEST_F(RealScreen, ShowingTheNextWindowAndHidingThisOneActivatesOnlyTheNext) {
+    TProbeForm Next;
+    Form.show();
+    ASSERT_NO_FATAL_FAILURE(ExpectActivatedByTheShow(Form, 1));
+    Next.show();
+    Form.hide();
+    ASSERT_NO_FATAL_FAILURE(ExpectActivatedByTheShow(Next, 1));
+    EXPECT_EQ(Form.Activations.size(), 1u);
+
+    // Back to the first window from the second: a return, not a show.
+    Form.show();
+    ASSERT_NO_FATAL_FAILURE(ExpectActivatedByTheShow(Form, 2));
+    Next.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Next.Activations.size() == 2; }, Patience));
+    EXPECT_EQ(Next.Activations, (std::vector{TActivation::Shown, TActivation::Returned}));
+}
+
+} // namespace
