@@ -47,7 +47,7 @@ TFormResume::TFormResume() : TForm(TBorderStyle::Dialog) {
     Label8 = MakeMeasuringLabel(GroupBox1, "Label8");
     SetDefaultButton(BitBtn2);
     for (TRadioButton* Button : {RadioButton1, RadioButton2, RadioButton3, RadioButton4}) {
-        connect(Button, &TRadioButton::Click, this, &TFormResume::RadioButtonClick);
+        connect(Button, &TRadioButton::Chosen, this, &TFormResume::RadioButtonClick);
         connect(Button, &TRadioButton::DoubleClick, this, &TFormResume::BitBtn2Click);
     }
     connect(BitBtn2, &QPushButton::clicked, this, &TFormResume::BitBtn2Click);

@@ -24,7 +24,7 @@ TFormRestart::TFormRestart() : TForm(TBorderStyle::Dialog) {
     Label8 = MakeMeasuringLabel(GroupBox1, "Label8");
     SetDefaultButton(BitBtn2);
     for (TRadioButton* Button : {RadioButton1, RadioButton2, RadioButton3, RadioButton4}) {
-        connect(Button, &TRadioButton::Click, this, &TFormRestart::RadioButtonClick);
+        connect(Button, &TRadioButton::Chosen, this, &TFormRestart::RadioButtonClick);
         connect(Button, &TRadioButton::DoubleClick, this, &TFormRestart::BitBtn2Click);
     }
     connect(BitBtn2, &QPushButton::clicked, this, &TFormRestart::BitBtn2Click);

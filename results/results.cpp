@@ -124,7 +124,7 @@ TFormResults::TFormResults() : TForm(TBorderStyle::Dialog) {
     Label8 = MakeMeasuringLabel(GroupBox1, "Label8");
     SetDefaultButton(BitBtn2);
     for (TRadioButton* Button : {RadioButton1, RadioButton2, RadioButton3}) {
-        connect(Button, &TRadioButton::Click, this, &TFormResults::RadioButtonClick);
+        connect(Button, &TRadioButton::Chosen, this, &TFormResults::RadioButtonClick);
         connect(Button, &TRadioButton::DoubleClick, this, &TFormResults::BitBtn2Click);
     }
     connect(BitBtn2, &QPushButton::clicked, this, &TFormResults::BitBtn2Click);
@@ -147,7 +147,7 @@ void TFormResults::FormCreate() {
     const QFont TableFont = MakeFont(TimesNewRoman, TableFontSize);
     TMemo* const Columns[] = {Memo1, Memo2, Memo3, Memo4, Memo5, Memo6, Memo7};
     for (TMemo* Memo : Columns) {
-        Memo->Clear();
+        Memo->ClearLines();
         Memo->setFont(TableFont);
     }
     NewestLineHeight = QFontMetrics(TableFont).height();

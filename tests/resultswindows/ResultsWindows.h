@@ -67,7 +67,7 @@ class ResultsWindows : public testing::Test {
         auto* Window = new TForm(TBorderStyle::Dialog);
         Window->setObjectName(QString::fromLatin1(Name));
         Window->SetClientSize(200, 100);
-        Window->Create();
+        Window->RunFormCreate();
         return Window;
     }
 
