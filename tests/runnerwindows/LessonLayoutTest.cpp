@@ -73,281 +73,193 @@ struct TScreenLayout {
     TExpected Out;
 };
 
-const TScreenLayout Layouts[] =
-    {
-        // 800 x 600: SH div 120 = 5, SH div 60 = 10, SH div 30 = 20, SH div 20 = 30, SH div 12 = 50.
-        {.Screen = {800, 600},
-         .In = {.BaseFontSize = 18,
-                .Client = {800, 600},
-                .Label1 = {0, 36},
-                .Label2 = {151, 26},
-                .LabelIntPart = {129, 26},
-                .LabelNum = {115, 26},
-                .LabelDenom = {135, 26},
-                .LabelWork = {134, 26},
-                .Number = {12, 26},
-                .Field = {61, 33},
-                .Command = {87, 33},
-                .Greeting = {69, 26},
-                .VerdictFontSize = 27,
-                .Verdict = {226, 40}},
-         .Out =
-             {// side height 600 - 10 = 590, u = 590 div 31 = 19, side width 6u = 114
-              .PictureUnit = 19,
-              .BarPenWidth = 2,     // 600 div 300
-              .Label1FontSize = 24, // 193 div 8
-              .FieldFontSize = 16,  // 24 * 2 div 3
-              .PanelLeft = {5, 5, 114, 590},
-              .PanelRight = {681, 5, 114, 590}, // 800 - 5 - 114
-              .SideBox = {1, 1, 112, 588},
-              // left 10 + 114; width 681 - 10 - 5 - 114; height (600 - 20) div 3
-              .PanelTop = {124, 5, 552, 193},
-              .PaintBox1 = {1, 1, 550, 191},
-              .Label1 = {0, 12, 0, 36},     // top 193 div 16
-              .Label2 = {200, 48, 151, 26}, // top 193 div 4; left (552 - 151) div 2
-              // width 552 div 2, left (800 - 276) div 2, height 193 * 6 div 5; top: the space from 198 to
-              // 459 less the height, halved: 198 + (261 - 231) div 2
-              .PanelAnswer = {262, 213, 276, 231},
-              .GroupBoxAnswer = {1, 1, 274, 229},
-              // F = 18, s = (229 - 3 * 33 - 33 - 18) div 5 = 15; b = (276 - 135 - 61) div 3 = 26
-              .LabelIntPart = {26, 36, 129, 26}, // 33 + (33 - 26) div 2
-              .LabelNum = {26, 84, 115, 26},
-              .LabelDenom = {26, 132, 135, 26},
-              .SpinEditIntPart = {187, 33, 61, 33}, // 2 * 26 + 135; F + s
-              .SpinEditNum = {187, 81, 61, 33},     // F + 2s + 33
-              .SpinEditDen = {187, 129, 61, 33},    // F + 3s + 2 * 33
-              // c = (276 - 2 * 87) div 7 = 14; OK at 3c, Next at 4c + 87; top F + 4s + 3 * 33
-              .BitBtn1 = {42, 177, 87, 33},
-              .BitBtn2 = {143, 177, 87, 33},
-              // height (600 - 231 - 193 - 50) div 2 = 63; the work row ends with the side panels at 595,
-              // the message panel 10 above it
-              .PanelHelp = {124, 459, 552, 63},
-              .PanelWork = {124, 532, 552, 63},
-              .LabelWork = {10, 18, 134, 26}, // top (63 - 26) div 2
-              // width (552 - 134 - 30) div 8 = 48, height 63 - 20, from 20 + 134 on
-              .Marks = {{{154, 10, 48, 43},
-                         {202, 10, 48, 43},
-                         {250, 10, 48, 43},
-                         {298, 10, 48, 43},
-                         {346, 10, 48, 43},
-                         {394, 10, 48, 43},
-                         {442, 10, 48, 43},
-                         {490, 10, 48, 43}}},
-              // (48 - 12) div 2 = 18 into each mark
-              .Numbers = {{{172, 18, 12, 26},
-                           {220, 18, 12, 26},
-                           {268, 18, 12, 26},
-                           {316, 18, 12, 26},
-                           {364, 18, 12, 26},
-                           {412, 18, 12, 26},
-                           {460, 18, 12, 26},
-                           {508, 18, 12, 26}}},
-              .Greeting = {241, 12, 69, 26},   // (552 - 69) div 2
-              .Verdict = {163, 11, 226, 40}}}, // (552 - 226) div 2, (63 - 40) div 2
+// Tables of figures read better in columns than as the formatter would lay them out.
+// clang-format off
+const TScreenLayout Layouts[] = {
+    // 800 x 600: SH div 120 = 5, SH div 60 = 10, SH div 30 = 20, SH div 20 = 30, SH div 12 = 50.
+    {.Screen = {800, 600},
+     .In = {.BaseFontSize = 18, .Client = {800, 600},
+            .Label1 = {0, 36}, .Label2 = {151, 26},
+            .LabelIntPart = {129, 26}, .LabelNum = {115, 26}, .LabelDenom = {135, 26},
+            .LabelWork = {134, 26}, .Number = {12, 26},
+            .Field = {61, 33}, .Command = {87, 33},
+            .Greeting = {69, 26}, .VerdictFontSize = 27, .Verdict = {226, 40}},
+     .Out = {
+         // side height 600 - 10 = 590, u = 590 div 31 = 19, side width 6u = 114; pen 600 div 300
+         .PictureUnit = 19, .BarPenWidth = 2,
+         .Label1FontSize = 24,                   // 193 div 8
+         .FieldFontSize = 16,                    // 24 * 2 div 3
+         .PanelLeft =       {5, 5, 114, 590},
+         .PanelRight =      {681, 5, 114, 590},  // 800 - 5 - 114
+         .SideBox =         {1, 1, 112, 588},
+         .PanelTop =        {124, 5, 552, 193},  // 10 + 114; 681 - 10 - 5 - 114; (600 - 20) div 3
+         .PaintBox1 =       {1, 1, 550, 191},
+         .Label1 =          {0, 12, 0, 36},      // 193 div 16
+         .Label2 =          {200, 48, 151, 26},  // (552 - 151) div 2, 193 div 4
+         // 552 div 2 wide, at (800 - 276) div 2; 193 * 6 div 5 high; centred between the top panel's
+         // bottom at 198 and the message panel at 459: 198 + (261 - 231) div 2
+         .PanelAnswer =     {262, 213, 276, 231},
+         .GroupBoxAnswer =  {1, 1, 274, 229},
+         // F = 18, s = (229 - 3 * 33 - 33 - 18) div 5 = 15; b = (276 - 135 - 61) div 3 = 26;
+         // fields at 2b + 135 and F + s, F + 2s + 33, F + 3s + 66; labels (33 - 26) div 2 lower
+         .LabelIntPart =    {26, 36, 129, 26},
+         .LabelNum =        {26, 84, 115, 26},
+         .LabelDenom =      {26, 132, 135, 26},
+         .SpinEditIntPart = {187, 33, 61, 33},
+         .SpinEditNum =     {187, 81, 61, 33},
+         .SpinEditDen =     {187, 129, 61, 33},
+         // c = (276 - 2 * 87) div 7 = 14: OK at 3c, Next at 4c + 87; both at F + 4s + 99
+         .BitBtn1 =         {42, 177, 87, 33},
+         .BitBtn2 =         {143, 177, 87, 33},
+         // (600 - 231 - 193 - 50) div 2 = 63 high; the work row ends level with the side panels at
+         // 595, the message panel stands 10 above it
+         .PanelHelp =       {124, 459, 552, 63},
+         .PanelWork =       {124, 532, 552, 63},
+         .LabelWork =       {10, 18, 134, 26},   // (63 - 26) div 2
+         // (552 - 134 - 30) div 8 = 48 wide, 63 - 20 high, from 20 + 134 on; numbers (48 - 12) div 2 in
+         .Marks = {{{154, 10, 48, 43}, {202, 10, 48, 43}, {250, 10, 48, 43}, {298, 10, 48, 43},
+                    {346, 10, 48, 43}, {394, 10, 48, 43}, {442, 10, 48, 43}, {490, 10, 48, 43}}},
+         .Numbers = {{{172, 18, 12, 26}, {220, 18, 12, 26}, {268, 18, 12, 26}, {316, 18, 12, 26},
+                      {364, 18, 12, 26}, {412, 18, 12, 26}, {460, 18, 12, 26}, {508, 18, 12, 26}}},
+         .Greeting =        {241, 12, 69, 26},   // (552 - 69) div 2
+         .Verdict =         {163, 11, 226, 40}}}, // (552 - 226) div 2, (63 - 40) div 2
 
-        // 1024 x 768: SH div 120 = 6, SH div 60 = 12, SH div 30 = 25, SH div 20 = 38, SH div 12 = 64.
-        {.Screen = {1024, 768},
-         .In = {.BaseFontSize = 24,
-                .Client = {1024, 768},
-                .Label1 = {0, 45},
-                .Label2 = {202, 36},
-                .LabelIntPart = {172, 36},
-                .LabelNum = {153, 36},
-                .LabelDenom = {180, 36},
-                .LabelWork = {178, 36},
-                .Number = {16, 36},
-                .Field = {71, 39},
-                .Command = {107, 39},
-                .Greeting = {92, 36},
-                .VerdictFontSize = 36,
-                .Verdict = {302, 53}},
-         .Out =
-             {// side height 756, u = 24, side width 144
-              .PictureUnit = 24,
-              .BarPenWidth = 2,
-              .Label1FontSize = 30, // 247 div 8
-              .FieldFontSize = 20,
-              .PanelLeft = {6, 6, 144, 756},
-              .PanelRight = {874, 6, 144, 756},
-              .SideBox = {1, 1, 142, 754},
-              .PanelTop = {156, 6, 712, 247}, // 874 - 12 - 6 - 144 wide, 743 div 3 high
-              .PaintBox1 = {1, 1, 710, 245},
-              .Label1 = {0, 15, 0, 45},
-              .Label2 = {255, 61, 202, 36},
-              // 356 wide, 1482 div 5 high; between 253 and 590: 253 + (337 - 296) div 2
-              .PanelAnswer = {334, 273, 356, 296},
-              .GroupBoxAnswer = {1, 1, 354, 294},
-              // F = 24, s = (294 - 117 - 39 - 24) div 5 = 22; b = (356 - 180 - 71) div 3 = 35
-              .LabelIntPart = {35, 47, 172, 36},
-              .LabelNum = {35, 108, 153, 36},
-              .LabelDenom = {35, 169, 180, 36},
-              .SpinEditIntPart = {250, 46, 71, 39},
-              .SpinEditNum = {250, 107, 71, 39},
-              .SpinEditDen = {250, 168, 71, 39},
-              // c = (356 - 214) div 7 = 20
-              .BitBtn1 = {60, 229, 107, 39},
-              .BitBtn2 = {187, 229, 107, 39},
-              // height (768 - 296 - 247 - 64) div 2 = 80; work row up from 762
-              .PanelHelp = {156, 590, 712, 80},
-              .PanelWork = {156, 682, 712, 80},
-              .LabelWork = {12, 22, 178, 36},
-              // width (712 - 178 - 38) div 8 = 62, height 80 - 25, from 25 + 178 on
-              .Marks =
-                  {{{203, 12, 62, 55},
-                    {265, 12, 62, 55},
-                    {327, 12, 62, 55},
-                    {389, 12, 62, 55},
-                    {451, 12, 62, 55},
-                    {513, 12, 62, 55},
-                    {575, 12, 62, 55},
-                    {637, 12, 62, 55}}},
-              .Numbers =
-                  {{{226, 22, 16, 36},
-                    {288, 22, 16, 36},
-                    {350, 22, 16, 36},
-                    {412, 22, 16, 36},
-                    {474, 22, 16, 36},
-                    {536, 22, 16, 36},
-                    {598, 22, 16, 36},
-                    {660, 22, 16, 36}}},
-              .Greeting = {310, 15, 92, 36},
-              .Verdict =
-                  {205, 13, 302, 53}}},
+    // 1024 x 768: SH div 120 = 6, SH div 60 = 12, SH div 30 = 25, SH div 20 = 38, SH div 12 = 64.
+    {.Screen = {1024, 768},
+     .In = {.BaseFontSize = 24, .Client = {1024, 768},
+            .Label1 = {0, 45}, .Label2 = {202, 36},
+            .LabelIntPart = {172, 36}, .LabelNum = {153, 36}, .LabelDenom = {180, 36},
+            .LabelWork = {178, 36}, .Number = {16, 36},
+            .Field = {71, 39}, .Command = {107, 39},
+            .Greeting = {92, 36}, .VerdictFontSize = 36, .Verdict = {302, 53}},
+     .Out = {
+         // side height 756, u = 24, side width 144
+         .PictureUnit = 24, .BarPenWidth = 2,
+         .Label1FontSize = 30,                   // 247 div 8
+         .FieldFontSize = 20,
+         .PanelLeft =       {6, 6, 144, 756},
+         .PanelRight =      {874, 6, 144, 756},
+         .SideBox =         {1, 1, 142, 754},
+         .PanelTop =        {156, 6, 712, 247},  // 874 - 12 - 6 - 144 wide, 743 div 3 high
+         .PaintBox1 =       {1, 1, 710, 245},
+         .Label1 =          {0, 15, 0, 45},
+         .Label2 =          {255, 61, 202, 36},
+         // 356 wide, 1482 div 5 high; between 253 and 590: 253 + (337 - 296) div 2
+         .PanelAnswer =     {334, 273, 356, 296},
+         .GroupBoxAnswer =  {1, 1, 354, 294},
+         // F = 24, s = (294 - 117 - 39 - 24) div 5 = 22; b = (356 - 180 - 71) div 3 = 35
+         .LabelIntPart =    {35, 47, 172, 36},
+         .LabelNum =        {35, 108, 153, 36},
+         .LabelDenom =      {35, 169, 180, 36},
+         .SpinEditIntPart = {250, 46, 71, 39},
+         .SpinEditNum =     {250, 107, 71, 39},
+         .SpinEditDen =     {250, 168, 71, 39},
+         // c = (356 - 214) div 7 = 20
+         .BitBtn1 =         {60, 229, 107, 39},
+         .BitBtn2 =         {187, 229, 107, 39},
+         // (768 - 296 - 247 - 64) div 2 = 80 high; the work row up from 762
+         .PanelHelp =       {156, 590, 712, 80},
+         .PanelWork =       {156, 682, 712, 80},
+         .LabelWork =       {12, 22, 178, 36},
+         // (712 - 178 - 38) div 8 = 62 wide, 80 - 25 high, from 25 + 178 on
+         .Marks = {{{203, 12, 62, 55}, {265, 12, 62, 55}, {327, 12, 62, 55}, {389, 12, 62, 55},
+                    {451, 12, 62, 55}, {513, 12, 62, 55}, {575, 12, 62, 55}, {637, 12, 62, 55}}},
+         .Numbers = {{{226, 22, 16, 36}, {288, 22, 16, 36}, {350, 22, 16, 36}, {412, 22, 16, 36},
+                      {474, 22, 16, 36}, {536, 22, 16, 36}, {598, 22, 16, 36}, {660, 22, 16, 36}}},
+         .Greeting =        {310, 15, 92, 36},
+         .Verdict =         {205, 13, 302, 53}}},
 
-        // 1280 x 1024: SH div 120 = 8, SH div 60 = 17, SH div 30 = 34, SH div 20 = 51, SH div 12 = 85.
-        {.Screen = {1280, 1024},
-         .In = {.BaseFontSize = 32,
-                .Client = {1280, 1024},
-                .Label1 = {0, 61},
-                .Label2 = {271, 47},
-                .LabelIntPart = {231, 47},
-                .LabelNum = {205, 47},
-                .LabelDenom = {242, 47},
-                .LabelWork = {240, 47},
-                .Number = {22, 47},
-                .Field = {87, 49},
-                .Command = {140, 49},
-                .Greeting = {124, 47},
-                .VerdictFontSize = 48,
-                .Verdict = {403, 71}},
-         .Out =
-             {// side height 1007, u = 32, side width 192
-              .PictureUnit = 32,
-              .BarPenWidth = 3,
-              .Label1FontSize = 41, // 330 div 8
-              .FieldFontSize = 27,
-              .PanelLeft = {8, 8, 192, 1007},
-              .PanelRight = {1080, 8, 192, 1007},
-              .SideBox = {1, 1, 190, 1005},
-              .PanelTop = {209, 8, 863, 330}, // 1080 - 17 - 8 - 192 wide, 990 div 3 high
-              .PaintBox1 = {1, 1, 861, 328},
-              .Label1 = {0, 20, 0, 61},
-              .Label2 = {296, 82, 271, 47},
-              // 863 div 2 wide, left 849 div 2; between 338 and 786: 338 + (448 - 396) div 2
-              .PanelAnswer = {424, 364, 431, 396},
-              .GroupBoxAnswer = {1, 1, 429, 394},
-              // F = 32, s = (394 - 147 - 49 - 32) div 5 = 33; b = (431 - 242 - 87) div 3 = 34
-              .LabelIntPart = {34, 66, 231, 47},
-              .LabelNum = {34, 148, 205, 47},
-              .LabelDenom = {34, 230, 242, 47},
-              .SpinEditIntPart = {310, 65, 87, 49},
-              .SpinEditNum = {310, 147, 87, 49},
-              .SpinEditDen = {310, 229, 87, 49},
-              // c = (431 - 280) div 7 = 21
-              .BitBtn1 = {63, 311, 140, 49},
-              .BitBtn2 = {224, 311, 140, 49},
-              // height (1024 - 396 - 330 - 85) div 2 = 106; work row up from 1015
-              .PanelHelp = {209, 786, 863, 106},
-              .PanelWork = {209, 909, 863, 106},
-              .LabelWork = {17, 29, 240, 47},
-              // width (863 - 240 - 51) div 8 = 71, height 106 - 34, from 34 + 240 on
-              .Marks =
-                  {{{274, 17, 71, 72},
-                    {345, 17, 71, 72},
-                    {416, 17, 71, 72},
-                    {487, 17, 71, 72},
-                    {558, 17, 71, 72},
-                    {629, 17, 71, 72},
-                    {700, 17, 71, 72},
-                    {771, 17, 71, 72}}},
-              .Numbers = {{{298, 29, 22, 47},
-                           {369, 29, 22, 47},
-                           {440, 29, 22, 47},
-                           {511, 29, 22, 47},
-                           {582, 29, 22, 47},
-                           {653, 29, 22, 47},
-                           {724, 29, 22, 47},
-                           {795, 29, 22, 47}}},
-              .Greeting = {369, 20, 124, 47},
-              .Verdict = {230, 17, 403, 71}}},
+    // 1280 x 1024: SH div 120 = 8, SH div 60 = 17, SH div 30 = 34, SH div 20 = 51, SH div 12 = 85.
+    {.Screen = {1280, 1024},
+     .In = {.BaseFontSize = 32, .Client = {1280, 1024},
+            .Label1 = {0, 61}, .Label2 = {271, 47},
+            .LabelIntPart = {231, 47}, .LabelNum = {205, 47}, .LabelDenom = {242, 47},
+            .LabelWork = {240, 47}, .Number = {22, 47},
+            .Field = {87, 49}, .Command = {140, 49},
+            .Greeting = {124, 47}, .VerdictFontSize = 48, .Verdict = {403, 71}},
+     .Out = {
+         // side height 1007, u = 32, side width 192
+         .PictureUnit = 32, .BarPenWidth = 3,
+         .Label1FontSize = 41,                   // 330 div 8
+         .FieldFontSize = 27,
+         .PanelLeft =       {8, 8, 192, 1007},
+         .PanelRight =      {1080, 8, 192, 1007},
+         .SideBox =         {1, 1, 190, 1005},
+         .PanelTop =        {209, 8, 863, 330},  // 1080 - 17 - 8 - 192 wide, 990 div 3 high
+         .PaintBox1 =       {1, 1, 861, 328},
+         .Label1 =          {0, 20, 0, 61},
+         .Label2 =          {296, 82, 271, 47},
+         // 863 div 2 wide, at 849 div 2; between 338 and 786: 338 + (448 - 396) div 2
+         .PanelAnswer =     {424, 364, 431, 396},
+         .GroupBoxAnswer =  {1, 1, 429, 394},
+         // F = 32, s = (394 - 147 - 49 - 32) div 5 = 33; b = (431 - 242 - 87) div 3 = 34
+         .LabelIntPart =    {34, 66, 231, 47},
+         .LabelNum =        {34, 148, 205, 47},
+         .LabelDenom =      {34, 230, 242, 47},
+         .SpinEditIntPart = {310, 65, 87, 49},
+         .SpinEditNum =     {310, 147, 87, 49},
+         .SpinEditDen =     {310, 229, 87, 49},
+         // c = (431 - 280) div 7 = 21
+         .BitBtn1 =         {63, 311, 140, 49},
+         .BitBtn2 =         {224, 311, 140, 49},
+         // (1024 - 396 - 330 - 85) div 2 = 106 high; the work row up from 1015
+         .PanelHelp =       {209, 786, 863, 106},
+         .PanelWork =       {209, 909, 863, 106},
+         .LabelWork =       {17, 29, 240, 47},
+         // (863 - 240 - 51) div 8 = 71 wide, 106 - 34 high, from 34 + 240 on
+         .Marks = {{{274, 17, 71, 72}, {345, 17, 71, 72}, {416, 17, 71, 72}, {487, 17, 71, 72},
+                    {558, 17, 71, 72}, {629, 17, 71, 72}, {700, 17, 71, 72}, {771, 17, 71, 72}}},
+         .Numbers = {{{298, 29, 22, 47}, {369, 29, 22, 47}, {440, 29, 22, 47}, {511, 29, 22, 47},
+                      {582, 29, 22, 47}, {653, 29, 22, 47}, {724, 29, 22, 47}, {795, 29, 22, 47}}},
+         .Greeting =        {369, 20, 124, 47},
+         .Verdict =         {230, 17, 403, 71}}},
 
-        // 1920 x 1080: SH div 120 = 9, SH div 60 = 18, SH div 30 = 36, SH div 20 = 54, SH div 12 = 90.
-        {.Screen = {1920, 1080},
-         .In = {.BaseFontSize = 33,
-                .Client = {1920, 1080},
-                .Label1 = {0, 63},
-                .Label2 = {277, 49},
-                .LabelIntPart = {237, 49},
-                .LabelNum = {210, 49},
-                .LabelDenom = {247, 49},
-                .LabelWork = {245, 49},
-                .Number = {22, 49},
-                .Field = {89, 50},
-                .Command = {145, 50},
-                .Greeting = {127, 49},
-                .VerdictFontSize = 49,
-                .Verdict = {409, 72}},
-         .Out =
-             {// side height 1062, u = 34, side width 204
-              .PictureUnit = 34,
-              .BarPenWidth = 3,
-              .Label1FontSize = 43, // 348 div 8
-              .FieldFontSize = 28,
-              .PanelLeft = {9, 9, 204, 1062},
-              .PanelRight = {1707, 9, 204, 1062},
-              .SideBox = {1, 1, 202, 1060},
-              .PanelTop = {222, 9, 1476, 348}, // 1707 - 18 - 9 - 204 wide, 1044 div 3 high
-              .PaintBox1 = {1, 1, 1474, 346},
-              .Label1 = {0, 21, 0, 63},
-              .Label2 = {599, 87, 277, 49},
-              // 738 wide, 2088 div 5 high; between 357 and 829: 357 + (472 - 417) div 2
-              .PanelAnswer = {591, 384, 738, 417},
-              .GroupBoxAnswer = {1, 1, 736, 415},
-              // F = 33, s = (415 - 150 - 50 - 33) div 5 = 36; b = (738 - 247 - 89) div 3 = 134
-              .LabelIntPart = {134, 69, 237, 49},
-              .LabelNum = {134, 155, 210, 49},
-              .LabelDenom = {134, 241, 247, 49},
-              .SpinEditIntPart = {515, 69, 89, 50},
-              .SpinEditNum = {515, 155, 89, 50},
-              .SpinEditDen = {515, 241, 89, 50},
-              // c = (738 - 290) div 7 = 64
-              .BitBtn1 = {192, 327, 145, 50},
-              .BitBtn2 = {401, 327, 145, 50},
-              // height (1080 - 417 - 348 - 90) div 2 = 112; work row up from 1071
-              .PanelHelp = {222, 829, 1476, 112},
-              .PanelWork = {222, 959, 1476, 112},
-              .LabelWork = {18, 31, 245, 49},
-              // width (1476 - 245 - 54) div 8 = 147, height 112 - 36, from 36 + 245 on
-              .Marks =
-                  {{{281, 18, 147, 76},
-                    {428, 18, 147, 76},
-                    {575, 18, 147, 76},
-                    {722, 18, 147, 76},
-                    {869, 18, 147, 76},
-                    {1016, 18, 147, 76},
-                    {1163, 18, 147, 76},
-                    {1310, 18, 147, 76}}},
-              .Numbers = {{{343, 31, 22, 49},
-                           {490, 31, 22, 49},
-                           {637, 31, 22, 49},
-                           {784, 31, 22, 49},
-                           {931, 31, 22, 49},
-                           {1078, 31, 22, 49},
-                           {1225, 31, 22, 49},
-                           {1372, 31, 22, 49}}},
-              .Greeting = {674, 21, 127, 49},
-              .Verdict = {533, 20, 409, 72}}},
+    // 1920 x 1080: SH div 120 = 9, SH div 60 = 18, SH div 30 = 36, SH div 20 = 54, SH div 12 = 90.
+    {.Screen = {1920, 1080},
+     .In = {.BaseFontSize = 33, .Client = {1920, 1080},
+            .Label1 = {0, 63}, .Label2 = {277, 49},
+            .LabelIntPart = {237, 49}, .LabelNum = {210, 49}, .LabelDenom = {247, 49},
+            .LabelWork = {245, 49}, .Number = {22, 49},
+            .Field = {89, 50}, .Command = {145, 50},
+            .Greeting = {127, 49}, .VerdictFontSize = 49, .Verdict = {409, 72}},
+     .Out = {
+         // side height 1062, u = 34, side width 204
+         .PictureUnit = 34, .BarPenWidth = 3,
+         .Label1FontSize = 43,                   // 348 div 8
+         .FieldFontSize = 28,
+         .PanelLeft =       {9, 9, 204, 1062},
+         .PanelRight =      {1707, 9, 204, 1062},
+         .SideBox =         {1, 1, 202, 1060},
+         .PanelTop =        {222, 9, 1476, 348}, // 1707 - 18 - 9 - 204 wide, 1044 div 3 high
+         .PaintBox1 =       {1, 1, 1474, 346},
+         .Label1 =          {0, 21, 0, 63},
+         .Label2 =          {599, 87, 277, 49},
+         // 738 wide, 2088 div 5 high; between 357 and 829: 357 + (472 - 417) div 2
+         .PanelAnswer =     {591, 384, 738, 417},
+         .GroupBoxAnswer =  {1, 1, 736, 415},
+         // F = 33, s = (415 - 150 - 50 - 33) div 5 = 36; b = (738 - 247 - 89) div 3 = 134
+         .LabelIntPart =    {134, 69, 237, 49},
+         .LabelNum =        {134, 155, 210, 49},
+         .LabelDenom =      {134, 241, 247, 49},
+         .SpinEditIntPart = {515, 69, 89, 50},
+         .SpinEditNum =     {515, 155, 89, 50},
+         .SpinEditDen =     {515, 241, 89, 50},
+         // c = (738 - 290) div 7 = 64
+         .BitBtn1 =         {192, 327, 145, 50},
+         .BitBtn2 =         {401, 327, 145, 50},
+         // (1080 - 417 - 348 - 90) div 2 = 112 high; the work row up from 1071
+         .PanelHelp =       {222, 829, 1476, 112},
+         .PanelWork =       {222, 959, 1476, 112},
+         .LabelWork =       {18, 31, 245, 49},
+         // (1476 - 245 - 54) div 8 = 147 wide, 112 - 36 high, from 36 + 245 on
+         .Marks = {{{281, 18, 147, 76}, {428, 18, 147, 76}, {575, 18, 147, 76}, {722, 18, 147, 76},
+                    {869, 18, 147, 76}, {1016, 18, 147, 76}, {1163, 18, 147, 76}, {1310, 18, 147, 76}}},
+         .Numbers = {{{343, 31, 22, 49}, {490, 31, 22, 49}, {637, 31, 22, 49}, {784, 31, 22, 49},
+                      {931, 31, 22, 49}, {1078, 31, 22, 49}, {1225, 31, 22, 49}, {1372, 31, 22, 49}}},
+         .Greeting =        {674, 21, 127, 49},
+         .Verdict =         {533, 20, 409, 72}}},
 };
+// clang-format on
 
 TRect RectOf(const QWidget* Widget) {
     const QRect Geometry = Widget->geometry();
