@@ -22,13 +22,26 @@
 
 namespace {
 
+// As a code point, which prints the same in any terminal and in a test's name.
 void PrintCharacter(char16_t Character, std::ostream* Out) {
-    *Out << '\'' << QString(QChar(Character)).toStdString() << "' (U+" << std::hex << std::uppercase
-         << std::setw(4) << std::setfill('0') << static_cast<int>(Character) << std::dec << ")";
+    *Out << "U+" << std::hex << std::uppercase << std::setw(4) << std::setfill('0')
+         << static_cast<int>(Character) << std::dec << std::setfill(' ');
+}
+
+void PrintCharacters(const char16_t* Text, std::ostream* Out) {
+    for (const char16_t* Character = Text; *Character != u'\0'; ++Character) {
+        if (Character != Text) *Out << " ";
+        PrintCharacter(*Character, Out);
+    }
 }
 
 std::string Utf8(const char16_t* Text) {
     return QString::fromUtf16(Text).toStdString();
+}
+
+// A prefix of the word, Latin letters only.
+std::string PrefixText(const char16_t* Prefix) {
+    return *Prefix == u'\0' ? "nothing" : Utf8(Prefix);
 }
 
 // The lesson window of a running lesson, with the credits window the code word opens.
@@ -87,7 +100,7 @@ struct TKeyRow {
 };
 
 void PrintTo(const TKeyRow& Row, std::ostream* Out) {
-    *Out << Row.Name << ": after \"" << Utf8(Row.Before) << "\" the characters";
+    *Out << Row.Name << ": after " << PrefixText(Row.Before) << " each of";
     for (char16_t Character : Row.Characters) {
         *Out << " ";
         PrintCharacter(Character, Out);
@@ -134,7 +147,7 @@ struct TWrongRow {
 };
 
 void PrintTo(const TWrongRow& Row, std::ostream* Out) {
-    *Out << Row.Name << ": after \"" << Utf8(Row.Before) << "\" the character ";
+    *Out << Row.Name << ": after " << PrefixText(Row.Before) << " ";
     PrintCharacter(Row.Typed, Out);
 }
 
@@ -176,7 +189,8 @@ struct TTypingRow {
 };
 
 void PrintTo(const TTypingRow& Row, std::ostream* Out) {
-    *Out << Row.Name << ": \"" << Utf8(Row.Typed) << "\"";
+    *Out << Row.Name << ": ";
+    PrintCharacters(Row.Typed, Out);
 }
 
 const TTypingRow TypingRows[] = {

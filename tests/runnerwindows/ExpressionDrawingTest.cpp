@@ -231,11 +231,15 @@ struct TLineRow {
 };
 
 void PrintTo(const TLineRow& Row, std::ostream* Out) {
+    const char* Sign = *Row.Sign == SignPlus    ? "plus"
+                       : *Row.Sign == SignMinus ? "minus"
+                       : *Row.Sign == SignTimes ? "times"
+                                                : "divided by";
     *Out << Row.Name << ": ";
     PrintTo(Row.A, Out);
-    *Out << "\"" << *Row.Sign << "\"";
+    *Out << " " << Sign << " ";
     PrintTo(Row.B, Out);
-    *Out << " = ";
+    *Out << " is ";
     PrintTo(Row.Solution, Out);
     *Out << " at " << Row.Setting.ExampleFontSize << " points, bar pen " << Row.Setting.BarPenWidth;
 }
