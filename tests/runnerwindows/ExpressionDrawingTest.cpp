@@ -18,9 +18,9 @@ namespace {
 
 // The spacings of the example line as tables. Each row lists the pieces the line is made of where they
 // belong, worked out by hand from the measured text sizes below; the test draws those pieces one by one on
-// a surface of its own and expects the drawing to come out the same. Two settings: the
-// 600-pixel screen's (example font 36 points, small font 24, bar pen 2) and the 1080-pixel screen's (66, 44,
-// pen 3), where twice the pen width and the pen width plus two tell apart.
+// a surface of its own and expects the drawing to come out the same. Two settings: the 600-pixel screen's
+// (example font 36 points, small font 24, bar pen 2) and the 1080-pixel screen's (66, 44, pen 3), where
+// twice the pen width and the pen width plus two tell apart.
 
 struct TSetting {
     int ExampleFontSize, BarPenWidth;
