@@ -48,7 +48,12 @@ class ProgramWindows : public testing::Test {
         return {Names.begin(), Names.end()};
     }
 
-    static void WaitActive(QWidget* Window) { ASSERT_TRUE(QTest::qWaitForWindowActive(Window)); }
+    // Active, and its activation handled: a window shown again while it still was the focus window has it
+    // handled from the event loop.
+    static void WaitActive(QWidget* Window) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Window));
+        QCoreApplication::processEvents();
+    }
 
     // Characters as the keyboard delivers them, Cyrillic ones too.
     static void Type(QWidget* Receiver, const QString& Text) {
@@ -78,6 +83,10 @@ class ProgramWindows : public testing::Test {
 // Rectangles in numbers, in failure messages.
 inline void PrintTo(const QRect& R, std::ostream* Out) {
     *Out << "(" << R.x() << ", " << R.y() << ", " << R.width() << " x " << R.height() << ")";
+}
+
+inline void PrintTo(const QString& Text, std::ostream* Out) {
+    *Out << '"' << Text.toStdString() << '"';
 }
 
 // One expected rectangle of a layout table.
