@@ -1,0 +1,61 @@
+#include "results/ChoiceParts.h"
+
+#include "toolkit/Screen.h"
+
+#include <algorithm>
+#include <cmath>
+
+int Nearest(double X) {
+    const double Down = std::floor(X);
+    const double Rest = X - Down;
+    double Rounded = Rest < 0.5 ? Down : Down + 1;
+    if (Rest == 0.5) Rounded = std::fmod(Down, 2.0) == 0 ? Down : Down + 1;
+    return static_cast<int>(Rounded);
+}
+
+TGroupBox* MakeChoiceGroup(QWidget* Parent, const char* Name, const QString& Caption) {
+    auto* Group = new TGroupBox(Parent, Caption);
+    Group->setObjectName(QString::fromLatin1(Name));
+    Group->SetCaptionColour(Colours::Purple);
+    Group->SetColour(Colours::ButtonFace());
+    return Group;
+}
+
+TRadioButton* MakeChoice(QWidget* Group, const char* Name, const QString& Caption) {
+    auto* Button = new TRadioButton(Group, Caption);
+    Button->setObjectName(QString::fromLatin1(Name));
+    QPalette Palette = Button->palette();
+    Palette.setColor(QPalette::WindowText, Colours::Navy);
+    Palette.setColor(QPalette::ButtonText, Colours::Navy);
+    Palette.setColor(QPalette::Text, Colours::Navy);
+    Button->setPalette(Palette);
+    return Button;
+}
+
+TBitBtn* MakeOkButton(QWidget* Group, const char* Name) {
+    auto* Button = new TBitBtn(Group, TBitBtnKind::OK, QStringLiteral("&OK"));
+    Button->setObjectName(QString::fromLatin1(Name));
+    Button->setEnabled(false);
+    return Button;
+}
+
+TLabel* MakeMeasuringLabel(QWidget* Group, const char* Name) {
+    auto* Label = new TLabel(Group);
+    Label->setObjectName(QString::fromLatin1(Name));
+    Label->hide();
+    return Label;
+}
+
+void SizeChoiceToCaption(TRadioButton* Button, TLabel* Measure) {
+    Measure->setFont(Button->font());
+    Measure->SetCaption(Button->text());
+    Button->resize(std::max(Measure->width() * 12 / 10, Button->sizeHint().width()), Measure->height());
+}
+
+void ShowInstead(TForm* From, TForm* To) {
+    if (To == nullptr) return;
+    To->show();
+    To->raise();
+    To->activateWindow();
+    From->hide();
+}

@@ -1,0 +1,167 @@
+#include "results/FormResume.h"
+
+#include "results/ChoiceParts.h"
+#include "results/Mark.h"
+#include "results/ResultStore.h"
+#include "runner/LessonRunner.h"
+#include "toolkit/Program.h"
+#include "toolkit/Screen.h"
+#include "toolkit/Windows.h"
+
+#include <QFontMetrics>
+
+#include <algorithm>
+
+namespace {
+
+TLabel* ReportLine(QWidget* Parent, const char* Name) {
+    auto* Label = new TLabel(Parent);
+    Label->setObjectName(QString::fromLatin1(Name));
+    Label->SetFontColour(Colours::Navy);
+    return Label;
+}
+
+} // namespace
+
+TFormResume::TFormResume() : TForm(TBorderStyle::Dialog) {
+    SetCaption(QStringLiteral("Зорбалит"));
+    QWidget* Area = Client();
+    Panel1 = new TPanel(Area);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Label1 = ReportLine(Panel1, "Label1");
+    Label2 = ReportLine(Panel1, "Label2");
+    Label3 = ReportLine(Panel1, "Label3");
+    Label4 = ReportLine(Panel1, "Label4");
+    Label6 = ReportLine(Panel1, "Label6");
+    Label7 = ReportLine(Panel1, "Label7");
+
+    Panel2 = new TPanel(Area);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    GroupBox1 = MakeChoiceGroup(Panel2, "GroupBox1", QStringLiteral("Дальше: "));
+    Panel2->FillWith(GroupBox1);
+    RadioButton1 = MakeChoice(GroupBox1, "RadioButton1", QStringLiteral("повторить урок"));
+    RadioButton2 = MakeChoice(GroupBox1, "RadioButton2", QStringLiteral("перейти к другому уроку"));
+    RadioButton3 = MakeChoice(GroupBox1, "RadioButton3", QStringLiteral("вывести оценки"));
+    RadioButton4 = MakeChoice(GroupBox1, "RadioButton4", QStringLiteral("закончить работу"));
+    BitBtn2 = MakeOkButton(GroupBox1, "BitBtn2");
+    Label8 = MakeMeasuringLabel(GroupBox1, "Label8");
+    SetDefaultButton(BitBtn2);
+    for (TRadioButton* Button : {RadioButton1, RadioButton2, RadioButton3, RadioButton4}) {
+        connect(Button, &TRadioButton::Click, this, &TFormResume::RadioButtonClick);
+        connect(Button, &TRadioButton::DoubleClick, this, &TFormResume::BitBtn2Click);
+    }
+    connect(BitBtn2, &QPushButton::clicked, this, &TFormResume::BitBtn2Click);
+}
+
+void TFormResume::FormCreate() {
+    for (TLabel* Line : {Label1, Label2, Label3, Label4, Label6, Label7})
+        Line->setFont(MakeFont(TimesNewRoman, BaseFontSize));
+    const int ChoiceSize = BaseFontSize * 4 / 5;
+    Label8->setFont(MakeFont(TimesNewRoman, ChoiceSize));
+    GroupBox1->setFont(MakeFont(TimesNewRoman, ChoiceSize));
+    for (TRadioButton* Button : {RadioButton1, RadioButton2, RadioButton3, RadioButton4}) {
+        Button->setFont(MakeFont(TimesNewRoman, ChoiceSize));
+        SizeChoiceToCaption(Button, Label8);
+    }
+    BitBtn2->setFont(MakeFont(MsSansSerif, BaseFontSize * 5 / 6, true));
+    BitBtn2->resize(BitBtn2->sizeHint());
+    ClearResults();
+}
+
+void TFormResume::FormActivate(TActivation How) {
+    SetCaption(QString::fromStdString(LessonTitle));
+    ComputeMark();
+    const QFontMetrics Metrics(Label1->font());
+    ShowReport(ComposeReport(PupilName, ErrorCount, WholePartMisses, ReductionMisses, Grade,
+                             [&Metrics](const std::string& Line) {
+                                 return Metrics.horizontalAdvance(QString::fromStdString(Line));
+                             }));
+    LayOut();
+    BitBtn2->setEnabled(false);
+    UncheckRadioButtons(GroupBox1);
+    // The lesson is stored when the summary is shown for it; coming back to the open summary from another
+    // window of the program shows the same lesson again and must not count it twice.
+    if (How == TActivation::Shown) AddLessonResult(Grade);
+}
+
+void TFormResume::ShowReport(const TReport& Report) {
+    const std::pair<TLabel*, const std::string*> Lines[] = {
+        {Label1, &Report.Label1}, {Label2, &Report.Label2}, {Label3, &Report.Label3},
+        {Label4, &Report.Label4}, {Label6, &Report.Label6}, {Label7, &Report.Label7}};
+    for (const auto& [Label, Text] : Lines) Label->SetCaption(QString::fromStdString(*Text));
+}
+
+void TFormResume::LayOut() {
+    const int SH = ScreenHeight();
+    TLabel* const Lines[] = {Label1, Label2, Label3, Label4, Label6, Label7};
+    int Shown = 0, Widest = 0;
+    for (TLabel* Line : Lines) {
+        const bool HasText = !Line->text().isEmpty();
+        Line->setVisible(HasText);
+        if (!HasText) continue;
+        ++Shown;
+        Widest = std::max(Widest, Line->width());
+    }
+    const int LineHeight = Label1->height();
+    const int Panel1Height = Nearest(((Shown - 1) * 0.5 + (Shown + 2)) * LineHeight);
+    const int Panel1Width = Widest * 5 / 4;
+    const int Panel1Top = SH / 60;
+
+    const int ChoiceSize = BaseFontSize * 5 / 6;
+    Label8->setFont(MakeFont(TimesNewRoman, ChoiceSize));
+    GroupBox1->setFont(MakeFont(TimesNewRoman, ChoiceSize));
+    // The buttons were measured in the smaller font of the window's creation; in the larger one they are
+    // measured anew, or their captions would be cut.
+    for (TRadioButton* Button : {RadioButton1, RadioButton2, RadioButton3, RadioButton4}) {
+        Button->setFont(MakeFont(TimesNewRoman, ChoiceSize));
+        SizeChoiceToCaption(Button, Label8);
+    }
+    const int H8 = Label8->height();
+    const int Panel2Height = Nearest(7 * H8) + 2 * BitBtn2->height();
+    const int Panel2Top = SH / 60 + Panel1Top + Panel1Height;
+    const int ClientH = SH / 20 + Panel1Height + Panel2Height;
+
+    const int Left = Nearest(0.5 * BitBtn2->width());
+    const double Steps[] = {1.5, 3, 4.5, 6};
+    TRadioButton* const Buttons[] = {RadioButton1, RadioButton2, RadioButton3, RadioButton4};
+    for (int I = 0; I < 4; ++I) Buttons[I]->move(Left, Nearest(Steps[I] * H8));
+
+    const int Panel2Width = RadioButton2->width() + BitBtn2->width();
+    const int Button4Bottom = RadioButton4->y() + RadioButton4->height();
+    BitBtn2->move((Panel2Width - BitBtn2->width()) / 2,
+                  Button4Bottom + (Panel2Height - Button4Bottom - BitBtn2->height()) / 2);
+
+    const int ClientW = SH / 30 + std::max(Panel1Width, Panel2Width);
+    SetClientSize(ClientW, ClientH);
+    CentreOnScreen();
+    Panel1->SetBounds((ClientW - Panel1Width) / 2, Panel1Top, Panel1Width, Panel1Height);
+    Panel2->SetBounds((ClientW - Panel2Width) / 2, Panel2Top, Panel2Width, Panel2Height);
+
+    const int Gap = Nearest(0.5 * LineHeight);
+    int Top = 2 * Gap;
+    const TLabel* Before = nullptr;
+    for (TLabel* Line : Lines) {
+        if (Before != nullptr && !Line->text().isEmpty()) Top = Before->y() + Before->height() + Gap;
+        Line->move((Panel1Width - Line->width()) / 2, Top);
+        Before = Line;
+    }
+}
+
+void TFormResume::RadioButtonClick() {
+    BitBtn2->setEnabled(true);
+}
+
+void TFormResume::BitBtn2Click() {
+    if (RadioButton1->isChecked())
+        ShowInstead(this, Form3);
+    else if (RadioButton2->isChecked())
+        ShowInstead(this, FormMainMenu);
+    else if (RadioButton3->isChecked())
+        ShowInstead(this, FormResults);
+    else if (RadioButton4->isChecked())
+        EndProgram();
+}
+
+void TFormResume::FormClose() {
+    EndProgram();
+}

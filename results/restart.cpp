@@ -1,0 +1,88 @@
+#include "results/restart.h"
+
+#include "results/ChoiceParts.h"
+#include "results/ResultStore.h"
+#include "runner/LessonRunner.h"
+#include "toolkit/Program.h"
+#include "toolkit/Screen.h"
+#include "toolkit/Windows.h"
+
+TFormRestart::TFormRestart() : TForm(TBorderStyle::Dialog) {
+    SetCaption(QStringLiteral("Зорбалит"));
+    QWidget* Area = Client();
+    Bevel1 = new TBevel(Area);
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Panel2 = new TPanel(Area);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    GroupBox1 = MakeChoiceGroup(Panel2, "GroupBox1", QStringLiteral("Дальше"));
+    Panel2->FillWith(GroupBox1);
+    RadioButton1 = MakeChoice(GroupBox1, "RadioButton1", QStringLiteral("повторить урок"));
+    RadioButton2 = MakeChoice(GroupBox1, "RadioButton2", QStringLiteral("перейти к другому уроку"));
+    RadioButton3 = MakeChoice(GroupBox1, "RadioButton3", QStringLiteral("вывести оценки"));
+    RadioButton4 = MakeChoice(GroupBox1, "RadioButton4", QStringLiteral("закончить работу"));
+    BitBtn2 = MakeOkButton(GroupBox1, "BitBtn2");
+    Label8 = MakeMeasuringLabel(GroupBox1, "Label8");
+    SetDefaultButton(BitBtn2);
+    for (TRadioButton* Button : {RadioButton1, RadioButton2, RadioButton3, RadioButton4}) {
+        connect(Button, &TRadioButton::Click, this, &TFormRestart::RadioButtonClick);
+        connect(Button, &TRadioButton::DoubleClick, this, &TFormRestart::BitBtn2Click);
+    }
+    connect(BitBtn2, &QPushButton::clicked, this, &TFormRestart::BitBtn2Click);
+}
+
+void TFormRestart::FormCreate() {
+    const int SH = ScreenHeight(), M = SH / 60;
+    const int ChoiceSize = BaseFontSize * 5 / 6;
+    Label8->setFont(MakeFont(TimesNewRoman, ChoiceSize));
+    GroupBox1->setFont(MakeFont(TimesNewRoman, ChoiceSize));
+    for (TRadioButton* Button : {RadioButton1, RadioButton2, RadioButton3, RadioButton4}) {
+        Button->setFont(MakeFont(TimesNewRoman, ChoiceSize));
+        SizeChoiceToCaption(Button, Label8);
+    }
+    BitBtn2->setFont(MakeFont(MsSansSerif, ChoiceSize, true));
+    BitBtn2->resize(BitBtn2->sizeHint());
+    const int H8 = Label8->height();
+    const int Panel2Height = 7 * H8 + 2 * BitBtn2->height();
+    const int Panel2Width = RadioButton2->width() + BitBtn2->width();
+    const int ClientW = SH / 30 + Panel2Width, ClientH = SH / 30 + Panel2Height;
+    SetClientSize(ClientW, ClientH);
+    CentreOnScreen();
+    Bevel1->setGeometry(0, 0, ClientW, ClientH);
+    Panel2->SetBounds(M, M, Panel2Width, Panel2Height);
+
+    const int Left = Nearest(0.5 * BitBtn2->width());
+    RadioButton1->move(Left, Nearest(1.5 * H8));
+    RadioButton2->move(Left, 3 * H8);
+    RadioButton3->move(Left, Nearest(4.5 * H8));
+    RadioButton4->move(Left, 6 * H8);
+    const int Button4Bottom = RadioButton4->y() + RadioButton4->height();
+    BitBtn2->move((Panel2Width - BitBtn2->width()) / 2,
+                  Button4Bottom + (Panel2Height - Button4Bottom - BitBtn2->height()) / 2);
+}
+
+void TFormRestart::FormActivate(TActivation) {
+    // Every activation, also a return from another window of the program, asks anew.
+    BitBtn2->setEnabled(false);
+    UncheckRadioButtons(GroupBox1);
+    RadioButton3->setEnabled(ResultCount != 0);
+    RadioButton1->setEnabled(LessonNo >= 1 && LessonNo <= 19);
+}
+
+void TFormRestart::RadioButtonClick() {
+    BitBtn2->setEnabled(true);
+}
+
+void TFormRestart::BitBtn2Click() {
+    if (RadioButton1->isChecked() && RadioButton1->isEnabled())
+        ShowInstead(this, Form3);
+    else if (RadioButton2->isChecked())
+        ShowInstead(this, FormMainMenu);
+    else if (RadioButton3->isChecked() && RadioButton3->isEnabled())
+        ShowInstead(this, FormResults);
+    else if (RadioButton4->isChecked())
+        EndProgram();
+}
+
+void TFormRestart::FormClose() {
+    EndProgram();
+}

@@ -1,0 +1,393 @@
+#include "ResultsWindows.h"
+
+#include "results/Mark.h"
+
+#include <vector>
+
+namespace {
+
+// ---- Layout: the summary around its report, worked out by hand from measured text sizes.
+
+struct TLine {
+    std::string Text; // empty: not shown
+    QRect Bounds;
+};
+
+struct TResumeLayoutCase {
+    const char* Name;
+    int ScreenHeight;
+    int Errors, Whole, Reduction;
+    // Measured: the height of a report line, the choices' line height, the OK button.
+    int LineHeight, ChoiceLineHeight;
+    QSize Ok;
+    // Expected.
+    QSize Client;
+    QPoint Position;
+    QRect Panel1, Panel2;
+    std::vector<TLine> Lines; // Label1, Label2, Label3, Label4, Label6, Label7
+    std::vector<QRect> Choices;
+    QRect OkBounds;
+};
+
+std::ostream& operator<<(std::ostream& Out, const TResumeLayoutCase& Case) {
+    return Out << Case.Name << " on a screen " << Case.ScreenHeight << " high";
+}
+
+class ResumeLayout : public ResultsWindows, public testing::WithParamInterface<TResumeLayoutCase> {};
+
+TEST_P(ResumeLayout, ControlRectangles) {
+    const TResumeLayoutCase& Case = GetParam();
+    if (ScreenHeight() != Case.ScreenHeight) GTEST_SKIP() << "a row of another screen";
+    FinishLesson(11, "Маша", Case.Errors, Case.Whole, Case.Reduction);
+    ASSERT_EQ(Resume->Label1->height(), Case.LineHeight) << "measured input";
+    ASSERT_EQ(Resume->Label8->height(), Case.ChoiceLineHeight) << "measured input";
+    ASSERT_EQ(Resume->BitBtn2->size(), Case.Ok) << "measured input";
+
+    EXPECT_EQ(QSize(Resume->ClientWidth(), Resume->ClientHeight()), Case.Client);
+    EXPECT_EQ(Resume->pos(), Case.Position);
+    EXPECT_EQ(Resume->Panel1->geometry(), Case.Panel1);
+    EXPECT_EQ(Resume->Panel2->geometry(), Case.Panel2);
+    TLabel* const Labels[] = {Resume->Label1, Resume->Label2, Resume->Label3,
+                              Resume->Label4, Resume->Label6, Resume->Label7};
+    for (std::size_t I = 0; I < 6; ++I) {
+        const TLine& Line = Case.Lines[I];
+        SCOPED_TRACE("line " + std::to_string(I + 1) + " \"" + Line.Text + "\"");
+        EXPECT_EQ(Labels[I]->text().toStdString(), Line.Text);
+        EXPECT_EQ(Labels[I]->isVisible(), !Line.Text.empty());
+        if (!Line.Text.empty()) {
+            EXPECT_EQ(Labels[I]->geometry(), Line.Bounds);
+        }
+    }
+    TRadioButton* const Buttons[] = {Resume->RadioButton1, Resume->RadioButton2, Resume->RadioButton3,
+                                     Resume->RadioButton4};
+    for (std::size_t I = 0; I < 4; ++I)
+        EXPECT_EQ(Buttons[I]->geometry(), Case.Choices[I]) << "choice " << I + 1;
+    EXPECT_EQ(Resume->BitBtn2->geometry(), Case.OkBounds);
+    for (TRadioButton* Button : Buttons)
+        EXPECT_GE(Button->width(), Button->sizeHint().width()) << "the whole caption shows";
+}
+
+const std::string Thanks = "Спасибо, Маша!";
+const std::string Praise = "Прекрасная работа!";
+const std::string OneError = "Количество ошибок: 1.";
+const std::string OneMiss = "Количество недочетов: 1.";
+const std::string TwoMisses = "Количество недочетов: 2.";
+const std::string ReduceJoined = "Обрати внимание на сокращение дробей.";
+const std::string WholeAdvice = "Обрати внимание на выделение целой части";
+const std::string ReduceApart = "и сокращение дробей.";
+
+// Report lines are centred in Panel1 and stacked half a line apart (the half rounded to even: 23.5 and 24.5
+// both give 24); Panel1 is (n - 1) / 2 + n + 2 lines high (352.5 and 367.5 round to the even 352 and 368);
+// the choices stand at 1.5, 3, 4.5 and 6 of their lines (58.5 -> 58, 175.5 -> 176).
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ResumeLayout,
+    testing::Values(
+        // 600: m 10, H/20 30, H/30 20; lines 26 high, gap 13; choices 22 high; OK 80 x 31; Panel2 7*22 + 62.
+        TResumeLayoutCase{"S600_Perfect",
+                          600,
+                          0,
+                          0,
+                          0,
+                          26,
+                          22,
+                          {80, 31},
+                          {355, 402},
+                          {222, 99},
+                          {52, 10, 251, 156},
+                          {10, 176, 335, 216},
+                          {{Thanks, {41, 26, 168, 26}},
+                           {Praise, {25, 65, 201, 26}},
+                           {"", {}},
+                           {"", {}},
+                           {"", {}},
+                           {"Твоя оценка: 5.", {48, 104, 154, 26}}},
+                          {{40, 33, 157, 22}, {40, 66, 255, 22}, {40, 99, 163, 22}, {40, 132, 176, 22}},
+                          {127, 169, 80, 31}},
+        TResumeLayoutCase{"S600_ReductionOnly",
+                          600,
+                          0,
+                          0,
+                          1,
+                          26,
+                          22,
+                          {80, 31},
+                          {546, 441},
+                          {127, 79},
+                          {10, 10, 526, 195},
+                          {105, 215, 335, 216},
+                          {{Thanks, {179, 26, 168, 26}},
+                           {"", {}},
+                           {OneMiss, {133, 65, 259, 26}},
+                           {ReduceJoined, {52, 104, 421, 26}},
+                           {"", {}},
+                           {"Твоя оценка: 4.", {186, 143, 154, 26}}},
+                          {{40, 33, 157, 22}, {40, 66, 255, 22}, {40, 99, 163, 22}, {40, 132, 176, 22}},
+                          {127, 169, 80, 31}},
+        TResumeLayoutCase{"S600_Both",
+                          600,
+                          1,
+                          1,
+                          1,
+                          26,
+                          22,
+                          {80, 31},
+                          {587, 519},
+                          {106, 40},
+                          {10, 10, 567, 273},
+                          {126, 293, 335, 216},
+                          {{Thanks, {199, 26, 168, 26}},
+                           {OneError, {166, 65, 235, 26}},
+                           {TwoMisses, {154, 104, 259, 26}},
+                           {WholeAdvice, {56, 143, 454, 26}},
+                           {ReduceApart, {171, 182, 225, 26}},
+                           {"Твоя оценка: 3.", {206, 221, 154, 26}}},
+                          {{40, 33, 157, 22}, {40, 66, 255, 22}, {40, 99, 163, 22}, {40, 132, 176, 22}},
+                          {127, 169, 80, 31}},
+        // 1024: m 17, H/20 51, H/30 34; lines 47 high, gap 24; choices 39 high; OK 94 x 46.
+        TResumeLayoutCase{"S1024_Perfect",
+                          1024,
+                          0,
+                          0,
+                          0,
+                          47,
+                          39,
+                          {94, 46},
+                          {574, 698},
+                          {353, 163},
+                          {61, 17, 451, 282},
+                          {17, 316, 540, 365},
+                          {{Thanks, {74, 48, 302, 47}},
+                           {Praise, {45, 119, 361, 47}},
+                           {"", {}},
+                           {"", {}},
+                           {"", {}},
+                           {"Твоя оценка: 5.", {87, 190, 276, 47}}},
+                          {{47, 58, 276, 39}, {47, 117, 446, 39}, {47, 176, 284, 39}, {47, 234, 308, 39}},
+                          {223, 296, 94, 46}},
+        TResumeLayoutCase{"S1024_ReductionOnly",
+                          1024,
+                          0,
+                          0,
+                          1,
+                          47,
+                          39,
+                          {94, 46},
+                          {977, 768},
+                          {151, 128},
+                          {17, 17, 943, 352},
+                          {218, 386, 540, 365},
+                          {{Thanks, {320, 48, 302, 47}},
+                           {"", {}},
+                           {OneMiss, {240, 119, 463, 47}},
+                           {ReduceJoined, {94, 190, 755, 47}},
+                           {"", {}},
+                           {"Твоя оценка: 4.", {333, 261, 276, 47}}},
+                          {{47, 58, 276, 39}, {47, 117, 446, 39}, {47, 176, 284, 39}, {47, 234, 308, 39}},
+                          {223, 296, 94, 46}},
+        TResumeLayoutCase{"S1024_Both",
+                          1024,
+                          1,
+                          1,
+                          1,
+                          47,
+                          39,
+                          {94, 46},
+                          {1050, 910},
+                          {115, 57},
+                          {17, 17, 1016, 494},
+                          {255, 528, 540, 365},
+                          {{Thanks, {357, 48, 302, 47}},
+                           {OneError, {297, 119, 421, 47}},
+                           {TwoMisses, {276, 190, 463, 47}},
+                           {WholeAdvice, {101, 261, 813, 47}},
+                           {ReduceApart, {306, 332, 403, 47}},
+                           {"Твоя оценка: 3.", {370, 403, 276, 47}}},
+                          {{47, 58, 276, 39}, {47, 117, 446, 39}, {47, 176, 284, 39}, {47, 234, 308, 39}},
+                          {223, 296, 94, 46}},
+        // 1080: m 18, H/20 54, H/30 36; lines 49 high, gap 24; choices 40 high; OK 96 x 47.
+        TResumeLayoutCase{"S1080_Perfect",
+                          1080,
+                          0,
+                          0,
+                          0,
+                          49,
+                          40,
+                          {96, 47},
+                          {591, 722},
+                          {664, 179},
+                          {65, 18, 461, 294},
+                          {18, 330, 555, 374},
+                          {{Thanks, {76, 48, 309, 49}},
+                           {Praise, {46, 121, 369, 49}},
+                           {"", {}},
+                           {"", {}},
+                           {"", {}},
+                           {"Твоя оценка: 5.", {89, 194, 283, 49}}},
+                          {{48, 60, 283, 40}, {48, 120, 459, 40}, {48, 180, 292, 40}, {48, 240, 318, 40}},
+                          {229, 303, 96, 47}},
+        TResumeLayoutCase{"S1080_ReductionOnly",
+                          1080,
+                          0,
+                          0,
+                          1,
+                          49,
+                          40,
+                          {96, 47},
+                          {1002, 796},
+                          {459, 142},
+                          {18, 18, 966, 368},
+                          {223, 404, 555, 374},
+                          {{Thanks, {328, 48, 309, 49}},
+                           {"", {}},
+                           {OneMiss, {246, 121, 474, 49}},
+                           {ReduceJoined, {96, 194, 773, 49}},
+                           {"", {}},
+                           {"Твоя оценка: 4.", {341, 267, 283, 49}}},
+                          {{48, 60, 283, 40}, {48, 120, 459, 40}, {48, 180, 292, 40}, {48, 240, 318, 40}},
+                          {229, 303, 96, 47}},
+        TResumeLayoutCase{"S1080_Both",
+                          1080,
+                          1,
+                          1,
+                          1,
+                          49,
+                          40,
+                          {96, 47},
+                          {1076, 942},
+                          {422, 69},
+                          {18, 18, 1040, 514},
+                          {260, 550, 555, 374},
+                          {{Thanks, {365, 48, 309, 49}},
+                           {OneError, {305, 121, 430, 49}},
+                           {TwoMisses, {283, 194, 474, 49}},
+                           {WholeAdvice, {104, 267, 832, 49}},
+                           {ReduceApart, {314, 340, 412, 49}},
+                           {"Твоя оценка: 3.", {378, 413, 283, 49}}},
+                          {{48, 60, 283, 40}, {48, 120, 459, 40}, {48, 180, 292, 40}, {48, 240, 318, 40}},
+                          {229, 303, 96, 47}}),
+    [](const testing::TestParamInfo<TResumeLayoutCase>& Info) { return std::string(Info.param.Name); });
+
+// ---- Storing the lesson
+
+using Summary = ResultsWindows;
+
+TEST_F(Summary, ALessonIsStoredOnceWhenShownAndNotAgainOnAReturn) {
+    FinishLesson(9, "Маша", 1, 0, 2);
+    ASSERT_EQ(ResultCount, 1);
+    EXPECT_EQ(StoredResult(1).LessonNumber, 9);
+    EXPECT_EQ(StoredResult(1).Grade, 3);
+    EXPECT_EQ(Results->Memo1->Lines(), QStringList{QStringLiteral("1")});
+
+    // The pupil looks at the about window and clicks back into the still open summary, with a choice made.
+    Click(Resume->RadioButton2);
+    ASSERT_TRUE(Resume->BitBtn2->isEnabled());
+    About->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(About));
+    ClickBackInto(Resume);
+    EXPECT_FALSE(Resume->RadioButton2->isChecked()) << "the return ran the activation";
+    EXPECT_FALSE(Resume->BitBtn2->isEnabled());
+    EXPECT_EQ(Resume->Label1->text(), QStringLiteral("Спасибо, Маша!"));
+    EXPECT_EQ(ResultCount, 1) << "the same lesson is not stored again";
+    EXPECT_EQ(Results->Memo1->Lines().size(), 1);
+
+    // The next finished lesson is stored.
+    Resume->hide();
+    FinishLesson(10, "Петя", 0, 0, 0);
+    EXPECT_EQ(ResultCount, 2);
+    EXPECT_EQ(StoredResult(2).LessonNumber, 10);
+    EXPECT_EQ(StoredResult(2).Grade, 5);
+}
+
+TEST_F(Summary, TheCaptionIsTheLessonTitleAndANameShowsAsTyped) {
+    FinishLesson(11, "<b>Петя</b> &amp;", 0, 0, 0);
+    EXPECT_EQ(Resume->windowTitle(), QStringLiteral("Урок 11. Сложение и иычитание обыкновенных дробей"));
+    EXPECT_EQ(Resume->Label1->text(), QStringLiteral("Спасибо, <b>Петя</b> &amp;!"));
+    EXPECT_EQ(Resume->Label1->textFormat(), Qt::PlainText);
+}
+
+TEST_F(Summary, AReportWithMoreLinesMakesAHigherWindow) {
+    FinishLesson(3, "Маша", 0, 0, 0);
+    const int Three = Resume->height();
+    Resume->hide();
+    FinishLesson(3, "Маша", 1, 1, 1);
+    EXPECT_GT(Resume->height(), Three);
+}
+
+TEST_F(Summary, MarkTwoBelowZeroAdmonishes) {
+    FinishLesson(3, "Маша", 10, 0, 0);
+    EXPECT_EQ(Score, -2);
+    EXPECT_EQ(Resume->Label7->text(), QStringLiteral("Постарайся впредь быть внимательнее."));
+    EXPECT_EQ(Resume->Label2->text(), QStringLiteral("Количество ошибок: 10."));
+    EXPECT_EQ(StoredResult(1).Grade, 2);
+}
+
+// ---- The four ways on
+
+struct TResumeChoice {
+    int Button; // 1..4
+    TInput Input;
+    const char* Shown; // the windows visible afterwards
+    bool Ends;
+};
+
+std::ostream& operator<<(std::ostream& Out, const TResumeChoice& Case) {
+    return Out << "choice " << Case.Button << " by " << InputName(Case.Input);
+}
+
+class ResumeChoices : public ResultsWindows, public testing::WithParamInterface<TResumeChoice> {};
+
+TEST_P(ResumeChoices, ShowHideOrEnd) {
+    const TResumeChoice& Case = GetParam();
+    FinishLesson(4, "Маша", 0, 0, 0);
+    TRadioButton* const Buttons[] = {Resume->RadioButton1, Resume->RadioButton2, Resume->RadioButton3,
+                                     Resume->RadioButton4};
+    TRadioButton* Button = Buttons[Case.Button - 1];
+    EXPECT_FALSE(Resume->BitBtn2->isEnabled()) << "OK waits for a choice";
+    Key(Resume->RadioButton1, Qt::Key_Return);
+    EXPECT_TRUE(Resume->isVisible()) << "Enter without a choice does nothing";
+    switch (Case.Input) {
+    case TInput::ClickAndOk:
+        Click(Button);
+        EXPECT_TRUE(Resume->BitBtn2->isEnabled());
+        EXPECT_TRUE(Resume->isVisible()) << "a click only chooses";
+        ClickButton(Resume->BitBtn2);
+        break;
+    case TInput::DoubleClick:
+        DoubleClick(Button);
+        break;
+    case TInput::Keys:
+        Button->setFocus();
+        Key(Button, Qt::Key_Space);
+        Key(Button, Qt::Key_Return);
+        break;
+    }
+    EXPECT_EQ(Visible({Resume, Results, Restart, Greeting, Chooser, LessonWindow}), Case.Shown);
+    EXPECT_EQ(ProgramEnded(), Case.Ends);
+    EXPECT_EQ(ResultCount, 1);
+}
+
+std::vector<TResumeChoice> ResumeChoiceRows() {
+    std::vector<TResumeChoice> Rows;
+    for (TInput Input : {TInput::ClickAndOk, TInput::DoubleClick, TInput::Keys}) {
+        Rows.push_back({1, Input, "greeting", false});
+        Rows.push_back({2, Input, "chooser", false});
+        Rows.push_back({3, Input, "results window", false});
+        Rows.push_back({4, Input, "", true});
+    }
+    return Rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ResumeChoices, testing::ValuesIn(ResumeChoiceRows()),
+                         [](const testing::TestParamInfo<TResumeChoice>& Info) {
+                             return "Choice" + std::to_string(Info.param.Button) + "_" +
+                                    InputName(Info.param.Input);
+                         });
+
+TEST_F(Summary, TheCloseBoxEndsTheProgram) {
+    FinishLesson(4, "Маша", 0, 0, 0);
+    Resume->close();
+    EXPECT_TRUE(ProgramEnded());
+    EXPECT_FALSE(Resume->isVisible());
+}
+
+} // namespace

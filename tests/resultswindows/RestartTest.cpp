@@ -1,0 +1,210 @@
+#include "ResultsWindows.h"
+
+#include <vector>
+
+namespace {
+
+// ---- Layout, fixed at creation
+
+struct TRestartLayoutCase {
+    const char* Name;
+    int ScreenHeight;
+    int ChoiceLineHeight; // measured
+    QSize Ok;             // measured
+    QSize Client;
+    QPoint Position;
+    QRect Panel2;
+    std::vector<QRect> Choices;
+    QRect OkBounds;
+};
+
+std::ostream& operator<<(std::ostream& Out, const TRestartLayoutCase& Case) {
+    return Out << Case.Name;
+}
+
+class RestartLayout : public ResultsWindows, public testing::WithParamInterface<TRestartLayoutCase> {};
+
+TEST_P(RestartLayout, ControlRectangles) {
+    const TRestartLayoutCase& Case = GetParam();
+    if (ScreenHeight() != Case.ScreenHeight) GTEST_SKIP() << "a row of another screen";
+    Go(Chooser, Restart);
+    ASSERT_EQ(Restart->Label8->height(), Case.ChoiceLineHeight) << "measured input";
+    ASSERT_EQ(Restart->BitBtn2->size(), Case.Ok) << "measured input";
+    EXPECT_EQ(QSize(Restart->ClientWidth(), Restart->ClientHeight()), Case.Client);
+    EXPECT_EQ(Restart->pos(), Case.Position);
+    EXPECT_EQ(Restart->Bevel1->geometry(), QRect(QPoint(0, 0), Case.Client));
+    EXPECT_EQ(Restart->Panel2->geometry(), Case.Panel2);
+    TRadioButton* const Buttons[] = {Restart->RadioButton1, Restart->RadioButton2, Restart->RadioButton3,
+                                     Restart->RadioButton4};
+    for (std::size_t I = 0; I < 4; ++I)
+        EXPECT_EQ(Buttons[I]->geometry(), Case.Choices[I]) << "choice " << I + 1;
+    EXPECT_EQ(Restart->BitBtn2->geometry(), Case.OkBounds);
+}
+
+// Panel2 is 7h + 2 OK heights high and RadioButton2 + OK wide, at (m, m); the client H/30 more each way.
+// Tops 1.5h, 3h, 4.5h, 6h with the halves to even: 1.5 x 39 = 58.5 -> 58, 4.5 x 39 = 175.5 -> 176.
+INSTANTIATE_TEST_SUITE_P(
+    Screens, RestartLayout,
+    testing::Values(
+        TRestartLayoutCase{"S600",
+                           600,
+                           22,
+                           {80, 31},
+                           {355, 236},
+                           {222, 182},
+                           {10, 10, 335, 216},
+                           {{40, 33, 157, 22}, {40, 66, 255, 22}, {40, 99, 163, 22}, {40, 132, 176, 22}},
+                           {127, 169, 80, 31}},
+        TRestartLayoutCase{"S1024",
+                           1024,
+                           39,
+                           {94, 46},
+                           {574, 399},
+                           {353, 312},
+                           {17, 17, 540, 365},
+                           {{47, 58, 276, 39}, {47, 117, 446, 39}, {47, 176, 284, 39}, {47, 234, 308, 39}},
+                           {223, 296, 94, 46}},
+        TRestartLayoutCase{"S1080",
+                           1080,
+                           40,
+                           {96, 47},
+                           {591, 410},
+                           {664, 335},
+                           {18, 18, 555, 374},
+                           {{48, 60, 283, 40}, {48, 120, 459, 40}, {48, 180, 292, 40}, {48, 240, 318, 40}},
+                           {229, 303, 96, 47}}),
+    [](const testing::TestParamInfo<TRestartLayoutCase>& Info) { return std::string(Info.param.Name); });
+
+// ---- Which choices a way in offers
+
+struct TWayIn {
+    const char* Name;
+    int LessonNumber;     // LessonNo when the dialog is shown
+    int FinishedLessons;  // results stored before
+    bool Repeat, Results; // RadioButton1, RadioButton3 enabled
+};
+
+std::ostream& operator<<(std::ostream& Out, const TWayIn& Case) {
+    return Out << Case.Name << ": LessonNo " << Case.LessonNumber << ", " << Case.FinishedLessons
+               << " results";
+}
+
+class RestartWaysIn : public ResultsWindows, public testing::WithParamInterface<TWayIn> {};
+
+TEST_P(RestartWaysIn, EnabledChoices) {
+    const TWayIn& Case = GetParam();
+    for (int K = 0; K < Case.FinishedLessons; ++K) {
+        FinishLesson(3, "Маша", 0, 0, 0);
+        Resume->hide();
+    }
+    LessonNo = Case.LessonNumber;
+    Go(LessonWindow, Restart);
+    EXPECT_EQ(Restart->RadioButton1->isEnabled(), Case.Repeat);
+    EXPECT_TRUE(Restart->RadioButton2->isEnabled());
+    EXPECT_EQ(Restart->RadioButton3->isEnabled(), Case.Results);
+    EXPECT_TRUE(Restart->RadioButton4->isEnabled());
+    EXPECT_FALSE(Restart->BitBtn2->isEnabled());
+    EXPECT_EQ(ResultCount, Case.FinishedLessons) << "a closed window adds nothing";
+    // A double click on a choice it does not offer does nothing.
+    for (TRadioButton* Button : {Restart->RadioButton1, Restart->RadioButton3}) {
+        if (Button->isEnabled()) continue;
+        DoubleClick(Button);
+        EXPECT_TRUE(Restart->isVisible()) << Button->text().toStdString();
+        EXPECT_FALSE(Restart->BitBtn2->isEnabled()) << Button->text().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, RestartWaysIn,
+                         testing::Values(TWayIn{"ChooserBeforeAnyPick", 0, 0, false, false},
+                                         TWayIn{"GreetingOfTheFirstLesson", 1, 0, true, false},
+                                         TWayIn{"LessonWindowAfterOneResult", 7, 1, true, true},
+                                         TWayIn{"GreetingOfLessonNineteen", 19, 2, true, true},
+                                         TWayIn{"NoLessonNumberButResults", 20, 1, false, true}),
+                         [](const testing::TestParamInfo<TWayIn>& Info) {
+                             return std::string(Info.param.Name);
+                         });
+
+using ContinueDialog = ResultsWindows;
+
+TEST_F(ContinueDialog, EveryActivationAsksAnewAndReadsTheStateAgain) {
+    LessonNo = 0;
+    Go(Chooser, Restart);
+    EXPECT_FALSE(Restart->RadioButton1->isEnabled());
+    Click(Restart->RadioButton2);
+    ASSERT_TRUE(Restart->BitBtn2->isEnabled());
+    LessonNo = 5;
+    About->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(About));
+    ClickBackInto(Restart);
+    EXPECT_FALSE(Restart->RadioButton2->isChecked());
+    EXPECT_FALSE(Restart->BitBtn2->isEnabled());
+    EXPECT_TRUE(Restart->RadioButton1->isEnabled());
+}
+
+// ---- The four ways on
+
+struct TRestartChoice {
+    int Button;
+    TInput Input;
+    const char* Shown;
+    bool Ends;
+};
+
+std::ostream& operator<<(std::ostream& Out, const TRestartChoice& Case) {
+    return Out << "choice " << Case.Button << " by " << InputName(Case.Input);
+}
+
+class RestartChoices : public ResultsWindows, public testing::WithParamInterface<TRestartChoice> {};
+
+TEST_P(RestartChoices, ShowHideOrEnd) {
+    const TRestartChoice& Case = GetParam();
+    FinishLesson(6, "Маша", 0, 0, 0);
+    Resume->hide();
+    Go(Greeting, Restart);
+    TRadioButton* const Buttons[] = {Restart->RadioButton1, Restart->RadioButton2, Restart->RadioButton3,
+                                     Restart->RadioButton4};
+    TRadioButton* Button = Buttons[Case.Button - 1];
+    switch (Case.Input) {
+    case TInput::ClickAndOk:
+        Click(Button);
+        EXPECT_TRUE(Restart->isVisible()) << "a click only chooses";
+        ClickButton(Restart->BitBtn2);
+        break;
+    case TInput::DoubleClick:
+        DoubleClick(Button);
+        break;
+    case TInput::Keys:
+        Button->setFocus();
+        Key(Button, Qt::Key_Space);
+        Key(Button, Qt::Key_Return);
+        break;
+    }
+    EXPECT_EQ(Visible({Resume, Results, Restart, Greeting, Chooser, LessonWindow}), Case.Shown);
+    EXPECT_EQ(ProgramEnded(), Case.Ends);
+    EXPECT_EQ(ResultCount, 1);
+}
+
+std::vector<TRestartChoice> RestartChoiceRows() {
+    std::vector<TRestartChoice> Rows;
+    for (TInput Input : {TInput::ClickAndOk, TInput::DoubleClick, TInput::Keys}) {
+        Rows.push_back({1, Input, "greeting", false});
+        Rows.push_back({2, Input, "chooser", false});
+        Rows.push_back({3, Input, "results window", false});
+        Rows.push_back({4, Input, "", true});
+    }
+    return Rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, RestartChoices, testing::ValuesIn(RestartChoiceRows()),
+                         [](const testing::TestParamInfo<TRestartChoice>& Info) {
+                             return "Choice" + std::to_string(Info.param.Button) + "_" +
+                                    InputName(Info.param.Input);
+                         });
+
+TEST_F(ContinueDialog, TheCloseBoxEndsTheProgram) {
+    Go(Chooser, Restart);
+    Restart->close();
+    EXPECT_TRUE(ProgramEnded());
+}
+
+} // namespace

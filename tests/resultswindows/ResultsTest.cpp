@@ -1,0 +1,356 @@
+#include "ResultsWindows.h"
+
+#include <vector>
+
+namespace {
+
+// ---- The table after one lesson and after eleven, worked out by hand from measured text sizes.
+
+struct TResultsLayoutCase {
+    const char* Name;
+    int ScreenHeight;
+    int Lessons;
+    // Measured: a table line, the widths of "9999" " Урок " " Ошибки " " в.ц.ч. " " сокр. " " Оценка " in
+    // the window's own face, the widest name followed by "www".
+    int LineHeight;
+    std::vector<int> SampleWidths;
+    int NameWidth;
+    // Expected.
+    QSize Client;
+    QPoint Position;
+    QRect Panel1, Panel2;
+    std::vector<QRect> Columns;
+    QRect Shape8, Shape5;
+    std::vector<int> ChoiceTops;
+    QPoint Ok;
+};
+
+std::ostream& operator<<(std::ostream& Out, const TResultsLayoutCase& Case) {
+    return Out << Case.Name << ": " << Case.Lessons << " lessons on a screen " << Case.ScreenHeight
+               << " high";
+}
+
+class ResultsLayout : public ResultsWindows, public testing::WithParamInterface<TResultsLayoutCase> {
+  protected:
+    // Lesson 5 of eleven has the long name; the shorter ones after it leave its column as wide.
+    void FinishLessons(int Count) {
+        for (int K = 1; K <= Count; ++K) {
+            FinishLesson(K, Count == 1 ? "Маша" : (K == 5 ? "Анастасия Константиновна" : "Петя"), K - 1, 1,
+                         0);
+            Resume->hide();
+        }
+    }
+};
+
+TEST_P(ResultsLayout, ControlRectanglesRowsAndHeight) {
+    const TResultsLayoutCase& Case = GetParam();
+    if (ScreenHeight() != Case.ScreenHeight) GTEST_SKIP() << "a row of another screen";
+    FinishLessons(Case.Lessons);
+    Go(Resume, Results);
+
+    const QFont Own = MakeFont(MsSansSerif, Results->TableFontSize);
+    const char* const Samples[] = {"9999", " Урок ", " Ошибки ", " в.ц.ч. ", " сокр. ", " Оценка "};
+    for (int I = 0; I < 6; ++I)
+        ASSERT_EQ(QFontMetrics(Own).horizontalAdvance(QString::fromUtf8(Samples[I])), Case.SampleWidths[I])
+            << "measured input \"" << Samples[I] << "\"";
+    ASSERT_EQ(QFontMetrics(Results->Memo1->font()).height(), Case.LineHeight) << "measured input";
+
+    EXPECT_EQ(QSize(Results->ClientWidth(), Results->ClientHeight()), Case.Client);
+    EXPECT_EQ(Results->pos(), Case.Position);
+    EXPECT_EQ(Results->Panel1->geometry(), Case.Panel1);
+    EXPECT_EQ(Results->Panel2->geometry(), Case.Panel2);
+    TMemo* const Memos[] = {Results->Memo1, Results->Memo2, Results->Memo3, Results->Memo4,
+                            Results->Memo5, Results->Memo6, Results->Memo7};
+    for (std::size_t I = 0; I < 7; ++I)
+        EXPECT_EQ(Memos[I]->geometry(), Case.Columns[I]) << "column " << I + 1;
+    EXPECT_EQ(Results->Memo2->width(), Case.NameWidth);
+    EXPECT_EQ(Results->Shape8->geometry(), Case.Shape8);
+    EXPECT_EQ(Results->Shape5->geometry(), Case.Shape5);
+    // Each header box stands over its column and each caption is centred on its box.
+    TShape* const Boxes[] = {Results->Shape1, Results->Shape2, Results->Shape3, Results->Shape4,
+                             Results->Shape5, Results->Shape6, Results->Shape7};
+    for (std::size_t I = 0; I < 7; ++I) {
+        EXPECT_EQ(Boxes[I]->x(), Memos[I]->x()) << "box " << I + 1;
+        EXPECT_EQ(Boxes[I]->width(), Memos[I]->width()) << "box " << I + 1;
+        EXPECT_EQ(Boxes[I]->y() + Boxes[I]->height(), Memos[I]->y()) << "box " << I + 1;
+    }
+    const std::pair<TLabel*, TShape*> Captions[] = {
+        {Results->Label2, Results->Shape1},  {Results->Label3, Results->Shape2},
+        {Results->Label4, Results->Shape3},  {Results->Label5, Results->Shape4},
+        {Results->Label10, Results->Shape8}, {Results->Label6, Results->Shape5},
+        {Results->Label7, Results->Shape6},  {Results->Label9, Results->Shape7}};
+    for (const auto& [Caption, Box] : Captions) {
+        EXPECT_NEAR(Caption->geometry().center().x(), Box->geometry().center().x(), 1)
+            << Caption->text().toStdString();
+        EXPECT_NEAR(Caption->geometry().center().y(), Box->geometry().center().y(), 1)
+            << Caption->text().toStdString();
+    }
+    TRadioButton* const Buttons[] = {Results->RadioButton1, Results->RadioButton2, Results->RadioButton3};
+    for (std::size_t I = 0; I < 3; ++I) EXPECT_EQ(Buttons[I]->y(), Case.ChoiceTops[I]) << "choice " << I + 1;
+    EXPECT_EQ(Results->BitBtn2->pos(), Case.Ok);
+
+    // The rows: the newest ten, the running numbers going on.
+    const int First = std::max(1, Case.Lessons - 9);
+    QStringList Numbers, Lessons, Errors;
+    for (int K = First; K <= Case.Lessons; ++K) {
+        Numbers << QString::number(K);
+        Lessons << QString::number(K);
+        Errors << QString::number(K - 1);
+    }
+    EXPECT_EQ(Results->Memo1->Lines(), Numbers);
+    EXPECT_EQ(Results->Memo3->Lines(), Lessons);
+    EXPECT_EQ(Results->Memo4->Lines(), Errors);
+    EXPECT_EQ(Results->Memo5->Lines().size(), Numbers.size());
+    EXPECT_EQ(Results->Memo5->Lines().front(), QStringLiteral("1")) << "whole part first";
+    EXPECT_EQ(Results->Memo6->Lines().front(), QStringLiteral("0")) << "reduction second";
+    EXPECT_EQ(Results->Memo7->Lines().size(), Numbers.size());
+}
+
+// Columns are nearest((count + 1.5) x line) high up to ten results and 11.5 lines from then on:
+// 2.5 x 19 = 47.5 -> 48 and 11.5 x 19 = 218.5 -> 218 (halves to even), 2.5 x 36 = 90, 11.5 x 36 = 414.
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ResultsLayout,
+    testing::Values(
+        // 600: m 10; title 229 x 26 at top 13; captions 15 high, so the header is 44 (22 + 22) from 52.
+        TResultsLayoutCase{"S600_OneLesson",
+                           600,
+                           1,
+                           19,
+                           {38, 46, 72, 51, 49, 68},
+                           80,
+                           {444, 378},
+                           {178, 111},
+                           {10, 10, 424, 154},
+                           {54, 174, 335, 194},
+                           {{10, 96, 38, 48},
+                            {48, 96, 80, 48},
+                            {128, 96, 46, 48},
+                            {174, 96, 72, 48},
+                            {246, 96, 51, 48},
+                            {297, 96, 49, 48},
+                            {346, 96, 68, 48}},
+                           {246, 52, 100, 22},
+                           {246, 74, 51, 22},
+                           {33, 66, 99},
+                           {127, 142}},
+        TResultsLayoutCase{"S600_ElevenLessons",
+                           600,
+                           11,
+                           19,
+                           {38, 46, 72, 51, 49, 68},
+                           236,
+                           {600, 548},
+                           {100, 26},
+                           {10, 10, 580, 324},
+                           {132, 344, 335, 194},
+                           {{10, 96, 38, 218},
+                            {48, 96, 236, 218},
+                            {284, 96, 46, 218},
+                            {330, 96, 72, 218},
+                            {402, 96, 51, 218},
+                            {453, 96, 49, 218},
+                            {502, 96, 68, 218}},
+                           {402, 52, 100, 22},
+                           {402, 74, 51, 22},
+                           {33, 66, 99},
+                           {127, 142}},
+        // 1024: m 17; title 410 x 47 at top 23; captions 27 high, header 80 (40 + 40) from 93.
+        TResultsLayoutCase{"S1024_OneLesson",
+                           1024,
+                           1,
+                           36,
+                           {71, 86, 136, 96, 93, 129},
+                           151,
+                           {830, 657},
+                           {225, 183},
+                           {17, 17, 796, 280},
+                           {145, 314, 540, 326},
+                           {{17, 173, 71, 90},
+                            {88, 173, 151, 90},
+                            {239, 173, 86, 90},
+                            {325, 173, 136, 90},
+                            {461, 173, 96, 90},
+                            {557, 173, 93, 90},
+                            {650, 173, 129, 90}},
+                           {461, 93, 189, 40},
+                           {461, 133, 96, 40},
+                           {58, 117, 176},
+                           {223, 247}},
+        TResultsLayoutCase{"S1024_ElevenLessons",
+                           1024,
+                           11,
+                           36,
+                           {71, 86, 136, 96, 93, 129},
+                           444,
+                           {1123, 981},
+                           {78, 21},
+                           {17, 17, 1089, 604},
+                           {291, 638, 540, 326},
+                           {{17, 173, 71, 414},
+                            {88, 173, 444, 414},
+                            {532, 173, 86, 414},
+                            {618, 173, 136, 414},
+                            {754, 173, 96, 414},
+                            {850, 173, 93, 414},
+                            {943, 173, 129, 414}},
+                           {754, 93, 189, 40},
+                           {754, 133, 96, 40},
+                           {58, 117, 176},
+                           {223, 247}},
+        // 1080: m 18; title 420 x 49 at top 24; header 80 from 97.
+        TResultsLayoutCase{"S1080_OneLesson",
+                           1080,
+                           1,
+                           36,
+                           {71, 86, 136, 96, 93, 129},
+                           151,
+                           {834, 673},
+                           {543, 203},
+                           {18, 18, 798, 285},
+                           {139, 321, 555, 334},
+                           {{18, 177, 71, 90},
+                            {89, 177, 151, 90},
+                            {240, 177, 86, 90},
+                            {326, 177, 136, 90},
+                            {462, 177, 96, 90},
+                            {558, 177, 93, 90},
+                            {651, 177, 129, 90}},
+                           {462, 97, 189, 40},
+                           {462, 137, 96, 40},
+                           {60, 120, 180},
+                           {229, 253}},
+        TResultsLayoutCase{"S1080_ElevenLessons",
+                           1080,
+                           11,
+                           36,
+                           {71, 86, 136, 96, 93, 129},
+                           444,
+                           {1127, 997},
+                           {396, 41},
+                           {18, 18, 1091, 609},
+                           {286, 645, 555, 334},
+                           {{18, 177, 71, 414},
+                            {89, 177, 444, 414},
+                            {533, 177, 86, 414},
+                            {619, 177, 136, 414},
+                            {755, 177, 96, 414},
+                            {851, 177, 93, 414},
+                            {944, 177, 129, 414}},
+                           {755, 97, 189, 40},
+                           {755, 137, 96, 40},
+                           {60, 120, 180},
+                           {229, 253}}),
+    [](const testing::TestParamInfo<TResultsLayoutCase>& Info) { return std::string(Info.param.Name); });
+
+using ResultsTable = ResultsWindows;
+
+TEST_F(ResultsTable, TheNameColumnNeverNarrowsAndTheTableStopsGrowingAfterTen) {
+    FinishLesson(1, "Анастасия Константиновна", 0, 0, 0);
+    const int Wide = Results->Memo2->width();
+    std::vector<int> Heights;
+    for (int K = 2; K <= 12; ++K) {
+        Resume->hide();
+        FinishLesson(K % 19 + 1, "Ян", 0, 0, 0);
+        EXPECT_EQ(Results->Memo2->width(), Wide) << "after result " << K;
+        Go(Resume, Results);
+        Heights.push_back(Results->Memo1->height());
+        Results->hide();
+    }
+    // Results 2..12: the height grows by a line up to the tenth and then stays.
+    for (std::size_t I = 1; I < 9; ++I) EXPECT_GT(Heights[I], Heights[I - 1]) << "result " << I + 2;
+    EXPECT_EQ(Heights[9], Heights[8]);
+    EXPECT_EQ(Heights[10], Heights[8]);
+    EXPECT_EQ(Results->Memo1->Lines().front(), QStringLiteral("3"));
+    EXPECT_EQ(Results->Memo1->Lines().back(), QStringLiteral("12"));
+    EXPECT_EQ(Results->Memo2->Lines().front(), QStringLiteral("Ян"));
+}
+
+TEST_F(ResultsTable, TheSixteenthResultIsTheNewestRowAndTheNumbersGoOn) {
+    for (int K = 1; K <= 16; ++K) {
+        FinishLesson(K % 19 + 1, "Ученик " + std::to_string(K), K, 0, 0);
+        Resume->hide();
+    }
+    EXPECT_EQ(ResultCount, 16);
+    QStringList Numbers, Names;
+    for (int K = 7; K <= 16; ++K) {
+        Numbers << QString::number(K);
+        Names << QStringLiteral("Ученик ") + QString::number(K);
+    }
+    EXPECT_EQ(Results->Memo1->Lines(), Numbers);
+    EXPECT_EQ(Results->Memo2->Lines(), Names);
+    EXPECT_EQ(Results->Memo4->Lines().back(), QStringLiteral("16"));
+}
+
+TEST_F(ResultsTable, ALongNameIsShownAsTheStoreKeepsIt) {
+    const std::string Letters(230, 'w');
+    FinishLesson(2, Letters + "\nx", 0, 0, 0);
+    EXPECT_EQ(Results->Memo2->Lines(), QStringList{QString(200, u'w')});
+}
+
+// ---- The three ways on
+
+struct TResultsChoice {
+    int Button; // 1..3
+    TInput Input;
+    const char* Shown;
+    bool Ends;
+};
+
+std::ostream& operator<<(std::ostream& Out, const TResultsChoice& Case) {
+    return Out << "choice " << Case.Button << " by " << InputName(Case.Input);
+}
+
+class ResultsChoices : public ResultsWindows, public testing::WithParamInterface<TResultsChoice> {};
+
+TEST_P(ResultsChoices, ShowHideOrEnd) {
+    const TResultsChoice& Case = GetParam();
+    FinishLesson(4, "Маша", 0, 0, 0);
+    Click(Resume->RadioButton3);
+    ClickButton(Resume->BitBtn2);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Results));
+    TRadioButton* const Buttons[] = {Results->RadioButton1, Results->RadioButton2, Results->RadioButton3};
+    TRadioButton* Button = Buttons[Case.Button - 1];
+    EXPECT_FALSE(Results->BitBtn2->isEnabled());
+    switch (Case.Input) {
+    case TInput::ClickAndOk:
+        Click(Button);
+        EXPECT_TRUE(Results->isVisible()) << "a click only chooses";
+        ClickButton(Results->BitBtn2);
+        break;
+    case TInput::DoubleClick:
+        DoubleClick(Button);
+        break;
+    case TInput::Keys:
+        Button->setFocus();
+        Key(Button, Qt::Key_Space);
+        Key(Button, Qt::Key_Return);
+        break;
+    }
+    EXPECT_EQ(Visible({Resume, Results, Restart, Greeting, Chooser, LessonWindow}), Case.Shown);
+    EXPECT_EQ(ProgramEnded(), Case.Ends);
+}
+
+std::vector<TResultsChoice> ResultsChoiceRows() {
+    std::vector<TResultsChoice> Rows;
+    for (TInput Input : {TInput::ClickAndOk, TInput::DoubleClick, TInput::Keys}) {
+        Rows.push_back({1, Input, "greeting", false});
+        Rows.push_back({2, Input, "chooser", false});
+        Rows.push_back({3, Input, "", true});
+    }
+    return Rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ResultsChoices, testing::ValuesIn(ResultsChoiceRows()),
+                         [](const testing::TestParamInfo<TResultsChoice>& Info) {
+                             return "Choice" + std::to_string(Info.param.Button) + "_" +
+                                    InputName(Info.param.Input);
+                         });
+
+TEST_F(ResultsTable, TheCloseBoxEndsTheProgram) {
+    FinishLesson(4, "Маша", 0, 0, 0);
+    Go(Resume, Results);
+    Results->close();
+    EXPECT_TRUE(ProgramEnded());
+}
+
+} // namespace
