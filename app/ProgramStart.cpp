@@ -6,6 +6,9 @@
 #include "app/hi.h"
 #include "app/MainForm1.h"
 #include "random/RandomSource.h"
+#include "results/FormResume.h"
+#include "results/restart.h"
+#include "results/results.h"
 #include "runner/LessonForm.h"
 #include "toolkit/Program.h"
 #include "toolkit/Windows.h"
@@ -29,11 +32,11 @@ void CreateProgramWindows() {
     Randomize();
     Create<TMainForm1>(MainForm1);
     Create<TFormMainMenu>(FormMainMenu); // LessonNo starts at 0
-    Create<TForm3>(Form3);  // sets BaseFontSize, which the next four windows size their fonts from
-    CreateForm(LessonForm); // LessonRunCount starts at 0
-    // The summary (ResultCount starts at 0), the results window and the continue dialog come here, in this
-    // order, once they exist; until then their references stay null and the windows that would show them
-    // show nothing.
+    Create<TForm3>(Form3);             // sets BaseFontSize, which the next four windows size their fonts from
+    CreateForm(LessonForm);            // LessonRunCount starts at 0
+    Create<TFormResume>(FormResume);   // ResultCount starts at 0
+    Create<TFormResults>(FormResults); // takes the rows of the results from now on
+    Create<TFormRestart>(FormRestart);
     CreateForm(FormLabel);
     LessonForm->CreditsForm = FormLabel;
     Create<TFormAbout>(FormAbout);

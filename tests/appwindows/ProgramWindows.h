@@ -1,7 +1,6 @@
 #pragma once
 // The program as it starts, for the window tests: every window created by program start, the title window
-// shown. Windows that program start does not make yet get plain stand-ins, so that the roads to them can be
-// followed.
+// shown.
 
 #include "app/FormLabel.h"
 #include "app/ProgramStart.h"
@@ -24,11 +23,6 @@ class ProgramWindows : public testing::Test {
   protected:
     void SetUp() override {
         CreateProgramWindows();
-        for (TForm** Reference : {&FormResume, &FormResults, &FormRestart}) {
-            if (*Reference != nullptr) continue;
-            *Reference = new TForm(TBorderStyle::Dialog);
-            (*Reference)->SetClientSize(200, 100);
-        }
         ASSERT_TRUE(QTest::qWaitForWindowActive(MainForm1));
     }
     void TearDown() override { DestroyProgramWindows(); }
