@@ -166,6 +166,8 @@ void TFormMainMenu::FormCreate() {
     SetCaption(QStringLiteral("Зорбалит"));
     Layout();
     CentreOnScreen();
+    // Every activation shows it again; shown here too, the box is never empty.
+    ShowGeneralText();
 }
 
 void TFormMainMenu::Layout() {

@@ -65,6 +65,9 @@ void TForm3::FormCreate() {
     const int Panel2Bottom = Panel2->y() + Panel2->height();
     BitBtn1->move((ClientW - BitBtn1->width()) / 2,
                   Panel2Bottom + (ClientH - Panel2Bottom - BitBtn1->height()) / 2);
+    // Laid out already here, so that the window looks right even where the window system never activates
+    // it; every activation lays the texts out again.
+    LayOutTexts();
 }
 
 void TForm3::FormActivate(TActivation) {
@@ -72,6 +75,14 @@ void TForm3::FormActivate(TActivation) {
     SetCaption(QString::fromStdString(LessonTitle));
     Edit1->setMaxLength(NoLengthLimit);
 
+    LayOutTexts();
+
+    Edit1->clear();
+    Edit1Change();
+    Edit1->setFocus();
+}
+
+void TForm3::LayOutTexts() {
     LabelHi->SetCaption(QStringLiteral("Привет!"));
     setFont(MakeFont(TimesNewRoman, font().pointSize()));
     for (TLabel* Label : {LabelHi, Label2}) Label->setFont(MakeFont(TimesNewRoman, BaseFontSize * 7 / 6));
@@ -86,10 +97,6 @@ void TForm3::FormActivate(TActivation) {
     // A text height is the font's line height, whatever the letters.
     const int LetterHeight = QFontMetrics(PromptFont).height();
     Label3->move(Label3->x(), (Panel2->height() - Edit1->y() - LetterHeight) / 3);
-
-    Edit1->clear();
-    Edit1Change();
-    Edit1->setFocus();
 }
 
 void TForm3::Edit1Change() {

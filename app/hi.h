@@ -26,4 +26,8 @@ class TForm3 final : public TForm {
     void FormCreate() override;
     void FormActivate(TActivation How) override;
     void FormClose() override;
+
+  private:
+    // The greeting's lines and the prompt, in their fonts and places.
+    void LayOutTexts();
 };
