@@ -1,0 +1,67 @@
+#include "app/ProgramStart.h"
+
+#include "app/FormAbout.h"
+#include "app/FormLabel.h"
+#include "app/FormMainMenu.h"
+#include "app/hi.h"
+#include "app/MainForm1.h"
+#include "random/RandomSource.h"
+#include "results/FormResume.h"
+#include "results/restart.h"
+#include "results/results.h"
+#include "runner/LessonForm.h"
+#include "toolkit/Program.h"
+#include "toolkit/Windows.h"
+
+#include <QApplication>
+
+namespace {
+
+// Each window is created and its creation handler run before the next one is made.
+template <typename TWindow> void Create(TForm*& Reference) {
+    auto* Window = new TWindow();
+    Reference = Window;
+    Window->Create();
+}
+
+} // namespace
+
+void CreateProgramWindows() {
+    ResetProgramEnd();
+    // The title animation seeds again on every tick; this seed serves a pupil who starts before the first.
+    Randomize();
+    Create<TMainForm1>(MainForm1);
+    Create<TFormMainMenu>(FormMainMenu); // LessonNo starts at 0
+    Create<TForm3>(Form3);             // sets BaseFontSize, which the next four windows size their fonts from
+    CreateForm(LessonForm);            // LessonRunCount starts at 0
+    Create<TFormResume>(FormResume);   // ResultCount starts at 0
+    Create<TFormResults>(FormResults); // takes the rows of the results from now on
+    Create<TFormRestart>(FormRestart);
+    CreateForm(FormLabel);
+    LessonForm->CreditsForm = FormLabel;
+    Create<TFormAbout>(FormAbout);
+    MainForm1->show();
+}
+
+int RunProgram() {
+    const int Status = QApplication::exec();
+    DestroyProgramWindows();
+    return Status;
+}
+
+void DestroyProgramWindows() {
+    delete FormAbout;
+    FormAbout = nullptr;
+    delete FormLabel;
+    FormLabel = nullptr;
+    for (TForm** Reference : {&FormRestart, &FormResults, &FormResume}) {
+        delete *Reference;
+        *Reference = nullptr;
+    }
+    delete LessonForm;
+    LessonForm = nullptr;
+    for (TForm** Reference : {&Form3, &FormMainMenu, &MainForm1}) {
+        delete *Reference;
+        *Reference = nullptr;
+    }
+}

@@ -1,0 +1,200 @@
+#include "ProgramWindows.h"
+
+#include "app/FormAbout.h"
+#include "app/MainForm1.h"
+#include "random/RandomSource.h"
+#include "runner/PictureColours.h"
+
+#include <QContextMenuEvent>
+
+#include <set>
+
+namespace {
+
+using TitleWindow = ProgramWindows;
+
+TMainForm1* Title() {
+    return static_cast<TMainForm1*>(MainForm1);
+}
+
+QColor PictureColour(int Index) {
+    const TRgb& C = PictureColours[static_cast<std::size_t>(Index)];
+    return {C.Red, C.Green, C.Blue};
+}
+
+TEST_F(TitleWindow, OnlyTheTitleWindowIsShownAtStartAndItsAnimationRuns) {
+    EXPECT_EQ(Shown(), Only({"MainForm1"}));
+    EXPECT_EQ(MainForm1->windowTitle(), QStringLiteral("Зорбалит"));
+    EXPECT_TRUE(Title()->Timer1->isActive());
+    EXPECT_EQ(Title()->Timer1->interval(), 1000);
+    EXPECT_EQ(Title()->BitBtn1->text(), QStringLiteral("&Старт"));
+    EXPECT_EQ(Title()->Label7->text(), QStringLiteral("Версия 2.1"));
+}
+
+// Each way of giving Start: the title window goes for good, the chooser comes, the animation stops.
+TEST_F(TitleWindow, EveryStartCommandLeadsToTheChooser) {
+    const std::pair<const char*, std::function<void()>> Ways[] = {
+        {"button", [] { QTest::mouseClick(Title()->BitBtn1, Qt::LeftButton); }},
+        {"Alt+С", [] { PressAlt(MainForm1, u'с'); }},
+        {"main menu", [] { Title()->N3->trigger(); }},
+        {"pop-up menu", [] { Title()->Cnfhn1->trigger(); }},
+    };
+    for (const auto& [Name, Give] : Ways) {
+        SCOPED_TRACE(Name);
+        MainForm1->show();
+        FormMainMenu->hide();
+        Title()->Timer1->start();
+        WaitActive(MainForm1);
+        Give();
+        EXPECT_EQ(Shown(), Only({"FormMainMenu"}));
+        EXPECT_FALSE(Title()->Timer1->isActive());
+    }
+}
+
+TEST_F(TitleWindow, TheAboutWindowComesBackAsTheSameOneWindow) {
+    PressAlt(MainForm1, u'о');
+    EXPECT_EQ(Shown(), Only({"MainForm1", "FormAbout"}));
+    WaitActive(FormAbout);
+    MainForm1->activateWindow();
+    WaitActive(MainForm1);
+    Title()->N2->trigger();
+    WaitActive(FormAbout);
+    Title()->N5->trigger();
+    EXPECT_EQ(Shown(), Only({"MainForm1", "FormAbout"}));
+    int AboutWindows = 0;
+    for (QWidget* Window : QApplication::topLevelWidgets())
+        if (dynamic_cast<TFormAbout*>(Window) != nullptr) ++AboutWindows;
+    EXPECT_EQ(AboutWindows, 1);
+    // The title window stays usable meanwhile: Start still works.
+    Title()->BitBtn1->click();
+    EXPECT_EQ(Shown(), Only({"FormMainMenu", "FormAbout"}));
+}
+
+TEST_F(TitleWindow, ExitAndTheCloseBoxEndTheProgram) {
+    PressAlt(MainForm1, u'в');
+    EXPECT_TRUE(ProgramEnded());
+    EXPECT_TRUE(Shown().empty());
+
+    ResetProgramEnd();
+    MainForm1->show();
+    FormAbout->show();
+    WaitActive(FormAbout);
+    CloseBox(MainForm1);
+    EXPECT_TRUE(ProgramEnded());
+    EXPECT_TRUE(Shown().empty()) << "ending the program closes every window at once";
+}
+
+TEST_F(TitleWindow, ARightClickOpensThePopUpMenu) {
+    QWidget* Target = Title()->Panel1;
+    QContextMenuEvent RightClick(QContextMenuEvent::Mouse, QPoint(5, 5), Target->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(Target, &RightClick);
+    EXPECT_TRUE(Title()->PopupMenu1->isVisible());
+    const QList<QAction*> Items = Title()->PopupMenu1->actions();
+    ASSERT_EQ(Items.size(), 3);
+    EXPECT_EQ(Items[0]->text(), QStringLiteral("&Старт"));
+    EXPECT_TRUE(Items[1]->isSeparator());
+    EXPECT_EQ(Items[2]->text(), QStringLiteral("&О программе"));
+    Title()->PopupMenu1->close();
+}
+
+// The draws of one tick, made again here in the order they are taken: per circle the fill, the outline
+// (again while it is the fill or a dark colour), the denominator, the numerator; left strip, then right.
+TEST_F(TitleWindow, ATickDrawsItsCirclesInTheirOrderFromTheSeed) {
+    Title()->Timer1->stop();
+    SeedRandom(20260);
+    Title()->DrawAnimation();
+
+    SeedRandom(20260);
+    for (std::size_t K = 0; K < 6; ++K) {
+        SCOPED_TRACE("circle " + std::to_string(K));
+        const TTitleCircle& Drawn = Title()->Circles[K];
+        const int Fill = Random(16);
+        int Outline = 0;
+        do Outline = Random(13) + 3;
+        while (Outline == Fill || (Outline >= 4 && Outline <= 7));
+        const int Den = Random(20) + 2, Num = Random(Den) + 1;
+        EXPECT_EQ(Drawn.FillIndex, Fill);
+        EXPECT_EQ(Drawn.OutlineIndex, Outline);
+        TMixedNumber Expected;
+        NormalizeMixed({0, Num, Den}, Expected);
+        EXPECT_EQ(Drawn.Value, Expected) << Num << "/" << Den;
+        const TPaintBox* Box = K < 3 ? Title()->PaintBoxLeft : Title()->PaintBoxRight;
+        const int R = Box->height() / 10;
+        EXPECT_EQ(Drawn.Radius, R);
+        EXPECT_EQ(Drawn.CentreX, Box->width() / 2);
+        EXPECT_EQ(Drawn.CentreY, (K % 3 == 0 ? 2 : K % 3 == 1 ? 5 : 8) * R);
+    }
+    EXPECT_EQ(TitlePieValue, Title()->Circles[5].Value);
+}
+
+TEST_F(TitleWindow, OutlinesAreNeverTheFillNorADarkColour) {
+    Title()->Timer1->stop();
+    std::set<int> Outlines;
+    for (std::uint32_t Seed = 1; Seed <= 300; ++Seed) {
+        SeedRandom(Seed);
+        Title()->DrawAnimation();
+        for (const TTitleCircle& Circle : Title()->Circles) {
+            EXPECT_NE(Circle.OutlineIndex, Circle.FillIndex);
+            EXPECT_TRUE(Circle.OutlineIndex == 3 || Circle.OutlineIndex >= 8) << Circle.OutlineIndex;
+            EXPECT_LE(Circle.OutlineIndex, 15);
+            Outlines.insert(Circle.OutlineIndex);
+        }
+    }
+    EXPECT_EQ(Outlines, (std::set<int>{3, 8, 9, 10, 11, 12, 13, 14, 15}));
+}
+
+TEST(TitleSectors, PointsAreTruncatedFromTheAddedUpAngle) {
+    // cos and sin of pi and 3pi/2 are not exactly -1, 0: truncation brings them to whole pixels.
+    EXPECT_EQ(TitleSectors(32, 1, 2), (std::vector<TTitleSector>{{32, 0, -32, 0}}));
+    EXPECT_EQ(TitleSectors(32, 3, 4),
+              (std::vector<TTitleSector>{{32, 0, 0, 32}, {0, 32, -32, 0}, {-32, 0, 0, -32}}));
+    // 32 cos(2pi/3) = -16.000..., 32 sin(2pi/3) = 27.71.
+    EXPECT_EQ(TitleSectors(32, 1, 3), (std::vector<TTitleSector>{{32, 0, -15, 27}}));
+    EXPECT_TRUE(TitleSectors(32, 0, 5).empty());
+}
+
+// What a circle covers: its fill where a sector lies, the navy beneath elsewhere.
+TEST(TitleCircles, ShowTheReducedFractionFromThreeOClockCounterClockwise) {
+    struct TCase {
+        const char* Name;
+        TMixedNumber Raw;
+        // Filled at 30, 120, 210 and 300 degrees, off every spoke (upper right, upper left, lower left, lower
+        // right).
+        bool UpperRight, UpperLeft, LowerLeft, LowerRight;
+    };
+    const TCase Cases[] = {
+        {"1/4", {0, 1, 4}, true, false, false, false},
+        {"2/4 is one half", {0, 2, 4}, true, true, false, false},
+        {"3/4", {0, 3, 4}, true, true, true, false},
+        {"5/5 is the whole circle", {0, 5, 5}, true, true, true, true},
+        {"7/8", {0, 7, 8}, true, true, true, true},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        TPaintBox Box(nullptr);
+        Box.resize(100, 100);
+        TCanvas& Canvas = Box.Canvas();
+        Canvas.Pen.Width = 2;
+        Canvas.Pen.Color = Colours::Navy;
+        Canvas.Brush.Color = Colours::Navy;
+        Canvas.Rectangle(0, 0, 100, 100);
+        TTitleCircle Circle{50, 50, 40, 11, 9, {}};
+        NormalizeMixed(Case.Raw, Circle.Value);
+        PaintTitleCircle(Canvas, Circle);
+        const QImage& Image = Box.Image();
+        const auto Filled = [&](int DX, int DY) {
+            return QColor(Image.pixel(50 + DX, 50 + DY)) == PictureColour(11);
+        };
+        EXPECT_EQ(Filled(17, -10), Case.UpperRight);
+        EXPECT_EQ(Filled(-10, -17), Case.UpperLeft);
+        EXPECT_EQ(Filled(-17, 10), Case.LowerLeft);
+        EXPECT_EQ(Filled(10, 17), Case.LowerRight);
+        EXPECT_EQ(QColor(Image.pixel(5, 5)), Colours::Navy) << "outside the circle";
+    }
+    // A half has one sector, not two quarters: no spoke stands at twelve o'clock.
+    TMixedNumber Half;
+    NormalizeMixed({0, 2, 4}, Half);
+    EXPECT_EQ(TitleSectors(40, Half.Num, Half.Den).size(), 1u);
+}
+
+} // namespace
