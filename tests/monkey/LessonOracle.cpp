@@ -3,6 +3,7 @@
 #include "toolkit/Screen.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -161,6 +162,7 @@ std::string TLessonOracle::CheckStart(const TCommandsGiven& Given) {
                    ") though the window was not shown for one");
     Record = {};
     Record.RunCount = LessonRunCount;
+    ++Counted.Lessons;
     if (ErrorCount != 0 || WholePartMisses != 0 || ReductionMisses != 0)
         return Say("a new lesson starts with the counters ", ErrorCount, ", ", WholePartMisses, ", ",
                    ReductionMisses);
@@ -217,6 +219,7 @@ std::string TLessonOracle::CheckVerdicts(const TCommandsGiven& Given) {
     Record.WholePartMisses = WholePartMisses;
     Record.ReductionMisses = ReductionMisses;
     Record.LastVerdict = Verdict;
+    ++Counted.Verdicts[static_cast<std::size_t>(Verdict)];
     TExampleRecord& Seen = Record.Examples[Example];
     Seen.Error = Seen.Error || Verdict == TVerdict::Error;
     Seen.Shortcoming = Seen.Shortcoming || Verdict == TVerdict::WholePart || Verdict == TVerdict::Reduce;
@@ -271,6 +274,7 @@ std::string TLessonOracle::CheckMoveOn(const TCommandsGiven& Given) {
             return "the lesson ended though no Next was given at that moment";
         if (Form.isVisible()) return "the lesson is over, yet its window stays on the screen";
         Record.Over = true;
+        ++Counted.LessonsFinished;
         return {};
     }
     if (ExampleNo == Record.ExampleNo) {
@@ -309,10 +313,14 @@ std::string TLessonOracle::CheckFieldsAreZero() const {
 }
 
 std::string TLessonOracle::CheckTyping(const TCommandsGiven& Given) {
+    // A new example (or lesson) sets the fields anew, whatever was typed in the same moment.
+    const bool FieldsRewritten = FieldsExample != ExampleNo || FieldsLesson != LessonRunCount;
+    FieldsExample = ExampleNo;
+    FieldsLesson = LessonRunCount;
     std::string Complaint;
     // A field that took the focus has its whole text selected, so the first digit typed replaces it.
     if (Given.DigitReceiver && FreshField && AnswerFieldOf(Form, Given.DigitReceiver) == FreshField &&
-        On("fresh-field")) {
+        !FieldsRewritten && On("fresh-field")) {
         const QString Text = static_cast<TSpinEdit*>(FreshField.data())->text();
         if (Text != QString(Given.Digit))
             Complaint =
@@ -321,12 +329,10 @@ std::string TLessonOracle::CheckTyping(const TCommandsGiven& Given) {
     }
     QWidget* Focused = QApplication::focusWidget();
     TSpinEdit* Field = AnswerFieldOf(Form, Focused);
-    const bool FieldsRewritten = FieldsExample != ExampleNo || FieldsLesson != LessonRunCount;
-    FieldsExample = ExampleNo;
-    FieldsLesson = LessonRunCount;
     if (Field != nullptr && AnswerFieldOf(Form, LastFocus) != Field)
         FreshField = Field;
-    else if (Field != nullptr && AnswerFieldOf(Form, Given.Clicked) == Field && !FieldsRewritten)
+    else if (Field != nullptr && qobject_cast<QLineEdit*>(Given.Clicked.data()) != nullptr &&
+             AnswerFieldOf(Form, Given.Clicked) == Field && !FieldsRewritten) // into its text, not its arrows
         FreshField = Field;
     else if (Given.KeyReceiver || Given.Clicked || Field == nullptr || FieldsRewritten)
         FreshField = nullptr;

@@ -46,6 +46,13 @@ class TLessonOracle {
     // Empty when the state after the action is a lawful one; otherwise what is wrong, in words.
     std::string Check(const TCommandsGiven& Given);
 
+    // What a run went through, so that a short run can be seen to reach far enough.
+    struct TTally {
+        int Lessons = 0, LessonsFinished = 0;
+        std::array<int, 5> Verdicts{}; // by TVerdict
+    };
+    const TTally& Tally() const { return Counted; }
+
   private:
     struct TExampleRecord {
         bool Error = false, Shortcoming = false, Right = false;
@@ -73,6 +80,7 @@ class TLessonOracle {
     TLessonForm& Form;
     const std::vector<std::string> Ignored;
     TLessonRecord Record;
+    TTally Counted;
     // Whether an example was ever drawn: only then can a new lesson show a stale one.
     bool ExampleEverDrawn = false;
     // The focused control after the previous action, and the field that took the focus with it.

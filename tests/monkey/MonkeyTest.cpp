@@ -5,7 +5,8 @@
 //   ZORBALIT_MONKEY_SEED=S     the seed of a run (the program's random source takes it too); a failure prints
 //                              the seed to replay
 //   ZORBALIT_MONKEY_ACTIONS=N  actions per run (a short run by default)
-//   ZORBALIT_MONKEY_SECONDS=T  runs one after another, seeds S, S+1, ..., until T seconds have passed
+//   ZORBALIT_MONKEY_SECONDS=T  runs one after another, seeds S, S+1, ..., until T seconds have passed, in
+//                              each mix
 //   ZORBALIT_MONKEY_SKIP=a,b   leaves out these kinds of action (ActNames below) and these checks (named
 //                              in LessonOracle.h, and "keyboard-after-show"), to look past a known fault;
 //                              "bareshow" shows the lesson window again only after another window
@@ -83,7 +84,7 @@ const TMix Mixes[] = {
     {"Keyboard",      {20,  6,  4,  10,  6,  3,  6,  3,   8,   2,   2,   0,  0, 12,  8,   0,   0,  1}},
     {"MouseAndMenu",  {10,  2,  1,   4,  2,  4,  2,  2,   2,   4,   0,  25,  8, 12,  8,   0,   0,  1}},
     {"Windows",       { 8,  3,  1,   6,  2,  2,  2,  1,   4,   1,   4,   5,  2, 12, 10,   6,   6,  2}},
-    {"Everything",    {12,  4,  2,   8,  4,  3,  4,  2,   6,   2,   2,  10,  4, 12,  8,   3,   3,  1}},
+    {"Everything",    {12,  4,  2,   8,  4,  3,  4,  2,   6,   2,   2,  10,  4, 14,  8,   3,   3,  2}},
 };
 // clang-format on
 
@@ -99,11 +100,16 @@ const QChar CyrillicO(u'\u041e'), CyrillicDe(u'\u0414');
 
 struct TSettings {
     std::uint32_t Seed = 20260601;
-    int Actions = 300;
+    int Actions = 600;
     double Seconds = 0;
     std::array<bool, ActCount> Skipped{};
     std::vector<std::string> IgnoredChecks;
+    std::string Unknown; // a name in ZORBALIT_MONKEY_SKIP that is neither an action nor a check
 };
+
+const std::vector<std::string> CheckNames{"late-command", "fields-shown",  "digits-only",
+                                          "fresh-field",  "stale-example", "keyboard-after-show",
+                                          "bareshow"};
 
 TSettings ReadSettings() {
     TSettings Settings;
@@ -117,8 +123,10 @@ TSettings ReadSettings() {
             const auto Act = std::find(ActNames.begin(), ActNames.end(), Name);
             if (Act != ActNames.end())
                 Settings.Skipped[static_cast<std::size_t>(Act - ActNames.begin())] = true;
-            else
+            else if (std::find(CheckNames.begin(), CheckNames.end(), Name) != CheckNames.end())
                 Settings.IgnoredChecks.push_back(Name);
+            else
+                Settings.Unknown = Name;
         }
     }
     return Settings;
@@ -163,6 +171,12 @@ class TMonkey {
         while (Failure.empty() && Steps < Settings.Actions) Act(ChooseAct());
         // Whatever the monkey did, the lesson it left can be finished by right answers.
         if (Failure.empty()) FinishTheLesson();
+        const TLessonOracle::TTally& Tally = Oracle->Tally();
+        std::printf(
+            "  %d actions, %d lessons started, %d finished; verdicts: %d right, %d errors, %d whole part, "
+            "%d reduce\n",
+            Steps, Tally.Lessons, Tally.LessonsFinished, Tally.Verdicts[1], Tally.Verdicts[2],
+            Tally.Verdicts[3], Tally.Verdicts[4]);
         return Failure;
     }
 
@@ -583,40 +597,42 @@ class TMonkey {
                                      QString::number(S.Den)};
         const int Factor = 2 + Roll(4);
         const auto Fits = [](std::int64_t Value) { return Value >= 0 && Value <= 999; };
-        switch (Roll(10)) {
+        switch (Roll(12)) {
         case 0: // right, with the denominator ignored
             if (S.Num == 0) Texts[2] = QString::number(Roll(1000));
             break;
-        case 1: // not reduced
+        case 1:
+        case 2: // not reduced
             if (S.Num != 0 && Fits(std::int64_t{S.Num} * Factor) && Fits(std::int64_t{S.Den} * Factor)) {
                 Texts[1] = QString::number(S.Num * Factor);
                 Texts[2] = QString::number(S.Den * Factor);
             }
             break;
-        case 2: { // the whole part not extracted, and perhaps not reduced either
+        case 3:
+        case 4: { // the whole part not extracted, and perhaps not reduced either
             const std::int64_t Num = std::int64_t{S.Whole} * S.Den + S.Num;
             const int By = Chance(50) ? 1 : Factor;
             if (S.Whole > 0 && Fits(Num * By) && Fits(std::int64_t{S.Den} * By)) {
-                Texts[0] = QStringLiteral("0");
-                Texts[1] = QString::number(Num * By);
+                Texts[0] = QString::number(Chance(70) ? 0 : S.Whole - 1);
+                Texts[1] = QString::number(Texts[0] == QStringLiteral("0") ? Num * By : (S.Den + S.Num) * By);
                 Texts[2] = QString::number(S.Den * By);
             }
             break;
         }
-        case 3:
-        case 4: { // wrong by one somewhere
+        case 5:
+        case 6: { // wrong by one somewhere
             const auto Field = static_cast<std::size_t>(Roll(3));
             Texts[Field] = QString::number(Texts[Field].toInt() + 1);
             break;
         }
-        case 5: // a zero denominator
+        case 7: // a zero denominator
             Texts[1] = QString::number(1 + Roll(9));
             Texts[2] = QStringLiteral("0");
             break;
-        case 6: // a field emptied
+        case 8: // a field emptied
             Texts[static_cast<std::size_t>(Roll(3))] = QString();
             break;
-        case 7: // a sign before the digits
+        case 9: // a sign before the digits
             if (!Skipped(TAct::Plus)) Texts[static_cast<std::size_t>(Roll(3))].prepend(u'+');
             break;
         default: // right
@@ -639,9 +655,10 @@ class TMonkey {
     }
 
     void SubmitAnswer() {
-        switch (Roll(6)) {
+        switch (Roll(8)) {
         case 0:
         case 1:
+        case 5:
             Key(Qt::Key_Return, QStringLiteral("\r"));
             break;
         case 2:
@@ -653,7 +670,8 @@ class TMonkey {
         case 3:
             ClickOn(Form->BitBtn1);
             break;
-        case 4: // the pop-up menu's OK, by a click or by its letter
+        case 4:
+        case 6: // the pop-up menu's OK, by a click or by its letter
             if (ClickOn(Form->PaintBox1, Qt::RightButton) && OpenPopup() == Form->PopupMenu1) {
                 if (Chance(50))
                     Click(Form->PopupMenu1, Form->PopupMenu1->actionGeometry(Form->N1).center(),
@@ -729,6 +747,7 @@ class Monkey : public testing::TestWithParam<TMix> {};
 
 TEST_P(Monkey, EveryActionLeavesALawfulLesson) {
     const TSettings Settings = ReadSettings();
+    ASSERT_TRUE(Settings.Unknown.empty()) << "ZORBALIT_MONKEY_SKIP names nothing called " << Settings.Unknown;
     const auto Start = std::chrono::steady_clock::now();
     const auto Elapsed = [&] {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
