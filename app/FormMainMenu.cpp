@@ -124,7 +124,7 @@ void TFormMainMenu::CreateControls() {
             GroupBoxTopic, QString::fromUtf8(TopicTable[static_cast<std::size_t>(No - 1)].Caption));
         Named(Button, QStringLiteral("Topic%1").arg(No));
         SetRadioColours(Button);
-        connect(Button, &TRadioButton::Click, this, [this, No] { TopicClick(No); });
+        connect(Button, &TRadioButton::Chosen, this, [this, No] { TopicClick(No); });
         *TopicMembers[No - 1] = Topics[static_cast<std::size_t>(No - 1)] = Button;
     }
     TRadioButton** LessonMembers[] = {&RadioButton1, &RadioButton2, &RadioButton3, &RadioButton4,
@@ -134,7 +134,7 @@ void TFormMainMenu::CreateControls() {
         Named(Button, QStringLiteral("RadioButton%1").arg(No));
         SetRadioColours(Button);
         Button->setEnabled(false);
-        connect(Button, &TRadioButton::Click, this, [this, No] { RadioButtonClick(No); });
+        connect(Button, &TRadioButton::Chosen, this, [this, No] { RadioButtonClick(No); });
         // A double click picks the lesson with its first click and starts it with the second.
         connect(Button, &TRadioButton::DoubleClick, this, [this, Button] {
             if (Button->isEnabled()) BitBtn1Click();

@@ -21,7 +21,7 @@ namespace {
 template <typename TWindow> void Create(TForm*& Reference) {
     auto* Window = new TWindow();
     Reference = Window;
-    Window->Create();
+    Window->RunFormCreate();
 }
 
 } // namespace

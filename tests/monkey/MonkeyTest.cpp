@@ -1,0 +1,775 @@
+// A pupil who presses anything: seeded random keys, clicks, the pop-up menu, the code word, hiding and
+// showing the window, over several lessons, with the lesson's state checked after every single action.
+//
+// Environment:
+//   ZORBALIT_MONKEY_SEED=S     the seed of a run (the program's random source takes it too); a failure prints
+//                              the seed to replay
+//   ZORBALIT_MONKEY_ACTIONS=N  actions per run (a short run by default)
+//   ZORBALIT_MONKEY_SECONDS=T  runs one after another, seeds S, S+1, ..., until T seconds have passed, in
+//                              each mix
+//   ZORBALIT_MONKEY_SKIP=a,b   leaves out these kinds of action (ActNames below) and these checks (named
+//                              in LessonOracle.h, and "keyboard-after-show"), to look past a known fault;
+//                              "bareshow" shows the lesson window again only after another window
+
+#include "LessonOracle.h"
+
+#include "app/FormLabel.h"
+#include "lessons/LessonContract.h"
+#include "random/RandomSource.h"
+#include "runner/LessonForm.h"
+#include "runner/LessonRunner.h"
+#include "toolkit/Screen.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+enum class TAct {
+    Digit,
+    Letter,
+    Plus,
+    Enter,
+    Tab,
+    Escape,
+    Backspace,
+    Space,
+    Mnemonic,
+    MenuKey,
+    CodeWord,
+    Click,
+    RightClick,
+    Answer,
+    Pause,
+    HideShow,
+    Credits,
+    Finish,
+    Count
+};
+constexpr std::size_t ActCount = static_cast<std::size_t>(TAct::Count);
+
+constexpr std::array<const char*, ActCount> ActNames{
+    "digit",   "letter",   "plus",  "enter",      "tab",    "escape", "backspace", "space",   "mnemonic",
+    "menukey", "codeword", "click", "rightclick", "answer", "pause",  "hideshow",  "credits", "finish"};
+
+// How often each kind of action comes, by mix.
+struct TMix {
+    const char* Name;
+    std::array<int, ActCount> Weights;
+};
+
+void PrintTo(const TMix& Mix, std::ostream* Out) {
+    *Out << Mix.Name;
+}
+
+// clang-format off
+const TMix Mixes[] = {
+    //                 dig let plus ent tab esc bsp spc mnem menu code clk rclk ans pau hide cred fin
+    {"Keyboard",      {20,  6,  4,  10,  6,  3,  6,  3,   8,   2,   2,   0,  0, 12,  8,   0,   0,  1}},
+    {"MouseAndMenu",  {10,  2,  1,   4,  2,  4,  2,  2,   2,   4,   0,  25,  8, 12,  8,   0,   0,  1}},
+    {"Windows",       { 8,  3,  1,   6,  2,  2,  2,  1,   4,   1,   4,   5,  2, 12, 10,   6,   6,  2}},
+    {"Everything",    {12,  4,  2,   8,  4,  3,  4,  2,   6,   2,   2,  10,  4, 14,  8,   3,   3,  2}},
+};
+// clang-format on
+
+// The hidden code word, key by key: its Latin letter and the Cyrillic letter on the same key.
+const std::array<std::pair<QChar, QChar>, 6> CodeKeys{{{u'C', u'\u0421'},
+                                                       {u'R', u'\u041a'},
+                                                       {u'E', u'\u0423'},
+                                                       {u'D', u'\u0412'},
+                                                       {u'I', u'\u0428'},
+                                                       {u'T', u'\u0415'}}};
+
+const QChar CyrillicO(u'\u041e'), CyrillicDe(u'\u0414');
+
+struct TSettings {
+    std::uint32_t Seed = 20260601;
+    int Actions = 600;
+    double Seconds = 0;
+    std::array<bool, ActCount> Skipped{};
+    std::vector<std::string> IgnoredChecks;
+    std::string Unknown; // a name in ZORBALIT_MONKEY_SKIP that is neither an action nor a check
+};
+
+const std::vector<std::string> CheckNames{"late-command", "fields-shown",  "digits-only",
+                                          "fresh-field",  "stale-example", "keyboard-after-show",
+                                          "bareshow"};
+
+TSettings ReadSettings() {
+    TSettings Settings;
+    if (const char* Seed = std::getenv("ZORBALIT_MONKEY_SEED"))
+        Settings.Seed = static_cast<std::uint32_t>(std::strtoul(Seed, nullptr, 10));
+    if (const char* Actions = std::getenv("ZORBALIT_MONKEY_ACTIONS")) Settings.Actions = std::atoi(Actions);
+    if (const char* Seconds = std::getenv("ZORBALIT_MONKEY_SECONDS")) Settings.Seconds = std::atof(Seconds);
+    if (const char* Skip = std::getenv("ZORBALIT_MONKEY_SKIP")) {
+        std::stringstream List(Skip);
+        for (std::string Name; std::getline(List, Name, ',');) {
+            const auto Act = std::find(ActNames.begin(), ActNames.end(), Name);
+            if (Act != ActNames.end())
+                Settings.Skipped[static_cast<std::size_t>(Act - ActNames.begin())] = true;
+            else if (std::find(CheckNames.begin(), CheckNames.end(), Name) != CheckNames.end())
+                Settings.IgnoredChecks.push_back(Name);
+            else
+                Settings.Unknown = Name;
+        }
+    }
+    return Settings;
+}
+
+std::string Str(const QString& Text) {
+    return Text.toStdString();
+}
+
+std::string NameOf(const QWidget* Widget) {
+    if (Widget == nullptr) return "nothing";
+    if (qobject_cast<const QMenu*>(Widget) != nullptr) return "the pop-up menu";
+    if (dynamic_cast<const TLessonForm*>(Widget) != nullptr) return "the lesson window";
+    if (dynamic_cast<const TFormLabel*>(Widget) != nullptr) return "the credits window";
+    for (const QWidget* W = Widget; W != nullptr; W = W->parentWidget())
+        if (!W->objectName().isEmpty() && !W->objectName().startsWith(QLatin1String("qt_")))
+            return Str(W->objectName());
+    return Widget->metaObject()->className();
+}
+
+// One run of the monkey over fresh windows: the seed decides every action and every example.
+class TMonkey {
+  public:
+    TMonkey(const TMix& OfMix, const TSettings& With, std::uint32_t RunSeed)
+        : Mix(OfMix), Settings(With), Seed(RunSeed), Dice(RunSeed) {
+        SeedRandom(RunSeed);
+        BaseFontSize = ScreenHeight() / 32;
+        CreateForm(Form);
+        CreateForm(Credits);
+        Form->CreditsForm = Credits;
+        Oracle = std::make_unique<TLessonOracle>(*Form, Settings.IgnoredChecks);
+    }
+    ~TMonkey() {
+        Form->PopupMenu1->close();
+        delete Credits;
+        delete Form;
+        QCoreApplication::processEvents();
+    }
+
+    // Empty when every action left a lawful state; otherwise the failure with what led to it.
+    std::string Run() {
+        while (Failure.empty() && Steps < Settings.Actions) Act(ChooseAct());
+        // Whatever the monkey did, the lesson it left can be finished by right answers.
+        if (Failure.empty()) FinishTheLesson();
+        const TLessonOracle::TTally& Tally = Oracle->Tally();
+        std::printf(
+            "  %d actions, %d lessons started, %d finished; verdicts: %d right, %d errors, %d whole part, "
+            "%d reduce\n",
+            Steps, Tally.Lessons, Tally.LessonsFinished, Tally.Verdicts[1], Tally.Verdicts[2],
+            Tally.Verdicts[3], Tally.Verdicts[4]);
+        return Failure;
+    }
+
+  private:
+    // ---- choosing
+
+    int Roll(int Below) { return std::uniform_int_distribution<int>(0, Below - 1)(Dice); }
+    bool Chance(int Percent) { return Roll(100) < Percent; }
+    template <typename T> const T& Pick(const std::vector<T>& Items) {
+        return Items[static_cast<std::size_t>(Roll(static_cast<int>(Items.size())))];
+    }
+
+    TAct ChooseAct() {
+        int Total = 0;
+        for (std::size_t Act = 0; Act < ActCount; ++Act)
+            if (!Settings.Skipped[Act]) Total += Mix.Weights[Act];
+        if (Total == 0) return TAct::Pause;
+        int Roll = this->Roll(Total);
+        for (std::size_t Act = 0; Act < ActCount; ++Act) {
+            if (Settings.Skipped[Act]) continue;
+            Roll -= Mix.Weights[Act];
+            if (Roll < 0) return static_cast<TAct>(Act);
+        }
+        return TAct::Pause;
+    }
+
+    bool Skipped(TAct Act) const { return Settings.Skipped[static_cast<std::size_t>(Act)]; }
+    bool Checked(const std::string& Name) const {
+        return std::find(Settings.IgnoredChecks.begin(), Settings.IgnoredChecks.end(), Name) ==
+               Settings.IgnoredChecks.end();
+    }
+
+    // ---- one action, checked
+
+    // Runs one action of the pupil and checks the state it leaves. Extra checks what this kind of action
+    // must have done besides.
+    bool Step(const std::string& What, const TCommandsGiven& Given, const std::function<void()>& Do,
+              const std::function<std::string()>& Extra = {}) {
+        if (!Failure.empty()) return false;
+        ++Steps;
+        Recent.push_back(std::to_string(Steps) + ": " + What);
+        if (Recent.size() > 40) Recent.pop_front();
+        Do();
+        QCoreApplication::processEvents();
+        std::string Complaint = Oracle->Check(Given);
+        if (Complaint.empty() && Extra) Complaint = Extra();
+        if (Complaint.empty()) return true;
+        std::ostringstream Out;
+        Out << "mix " << Mix.Name << ", seed " << Seed << ", screen " << ScreenWidth() << "x"
+            << ScreenHeight() << ", lesson " << LessonNo << ", action " << Steps << ": " << Complaint
+            << "\nthe last actions:\n";
+        for (const std::string& Line : Recent) Out << "  " << Line << "\n";
+        Out << "replay: ZORBALIT_MONKEY_SEED=" << Seed << " ZORBALIT_MONKEY_ACTIONS=" << Settings.Actions
+            << " ZORBALIT_TEST_SCREEN=" << ScreenWidth() << "x" << ScreenHeight()
+            << " monkey_tests --gtest_filter='*" << Mix.Name << "'";
+        Failure = Out.str();
+        return false;
+    }
+
+    static QMenu* OpenPopup() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
+
+    // Where a key goes: the open pop-up menu, else the focused control, else the control the window that
+    // has the keyboard would give it to.
+    QWidget* KeyReceiver() const {
+        if (QWidget* Popup = QApplication::activePopupWidget()) return Popup;
+        if (QWidget* Focused = QApplication::focusWidget()) return Focused;
+        QWidget* Window = QApplication::activeWindow();
+        if (Window == nullptr && Form->isVisible()) Window = Form;
+        if (Window == nullptr && Credits->isVisible()) Window = Credits;
+        if (Window == nullptr) return nullptr;
+        return Window->focusWidget() != nullptr ? Window->focusWidget() : Window;
+    }
+
+    // What a key gives, judged from what is enabled at the moment it is pressed.
+    TCommandsGiven CommandsOfKey(QWidget* Receiver, Qt::Key Code, const QString& Text,
+                                 Qt::KeyboardModifiers Modifiers) const {
+        TCommandsGiven Given;
+        const bool Ok = Form->BitBtn1->isEnabled(), Next = Form->BitBtn2->isEnabled();
+        const bool Enter = Code == Qt::Key_Return || Code == Qt::Key_Enter;
+        if (QMenu* Popup = OpenPopup()) {
+            const QChar Letter = Text.isEmpty() ? QChar() : Text.front().toUpper();
+            Given.MustJudge = Popup == Form->PopupMenu1 && Letter == CyrillicO && Form->N1->isEnabled();
+            Given.MustMoveOn = Popup == Form->PopupMenu1 && Letter == CyrillicDe && Form->N3->isEnabled();
+            // Enter and the space bar take the item the menu has highlighted, if any.
+            const bool Highlighted = Enter || Code == Qt::Key_Space;
+            Given.MayJudge = Given.MustJudge || (Highlighted && Form->N1->isEnabled());
+            Given.MayMoveOn = Given.MustMoveOn || (Highlighted && Form->N3->isEnabled());
+            return Given;
+        }
+        if (Receiver->window() != Form) return Given;
+        auto* Button = qobject_cast<QPushButton*>(Receiver);
+        if (Modifiers == Qt::AltModifier) {
+            Given.MustJudge = Code == Qt::Key_O && Ok;
+            Given.MustMoveOn = Code == static_cast<Qt::Key>(CyrillicDe.unicode()) && Next;
+        } else if (Enter) {
+            if (Button == Form->BitBtn2)
+                Given.MustMoveOn = Next;
+            else if (Button == Form->BitBtn1 || Button == nullptr)
+                Given.MustJudge = Ok;
+        } else if (Code == Qt::Key_Space) {
+            Given.MustJudge = Button == Form->BitBtn1 && Ok;
+            Given.MustMoveOn = Button == Form->BitBtn2 && Next;
+        }
+        Given.MayJudge = Given.MustJudge;
+        Given.MayMoveOn = Given.MustMoveOn;
+        Given.KeyReceiver = Receiver;
+        if (Text.size() == 1 && Text.front().isDigit() && Modifiers == Qt::NoModifier) {
+            Given.DigitReceiver = Receiver;
+            Given.Digit = Text.front();
+        }
+        return Given;
+    }
+
+    bool Key(Qt::Key Code, const QString& Text, Qt::KeyboardModifiers Modifiers = Qt::NoModifier,
+             const std::function<std::string()>& Extra = {}) {
+        QWidget* Receiver = KeyReceiver();
+        if (Receiver == nullptr) return true;
+        const TCommandsGiven Given = CommandsOfKey(Receiver, Code, Text, Modifiers);
+        std::string Name = (Modifiers & Qt::AltModifier) ? "Alt+" : "";
+        Name +=
+            Text.isEmpty() || Text.front() < u' ' ? QKeySequence(Code).toString().toStdString() : Str(Text);
+        QPointer<QWidget> Target = Receiver;
+        return Step(
+            "key " + Name + " to " + NameOf(Receiver), Given,
+            [&] {
+                if (Target) QTest::sendKeyEvent(QTest::Click, Target, Code, Text, Modifiers);
+            },
+            Extra);
+    }
+
+    bool Character(QChar Character) {
+        const QChar Upper = Character.toUpper();
+        const auto Code = static_cast<Qt::Key>(Upper.unicode() < 0x80 && Upper.isLetterOrNumber()
+                                                   ? Upper.unicode()
+                                                   : (Upper.unicode() >= 0x400 ? Upper.unicode() : 0));
+        return Key(Code == 0 ? Qt::Key_unknown : Code, QString(Character));
+    }
+
+    bool Type(const QString& Text) {
+        for (QChar C : Text)
+            if (!Character(C)) return false;
+        return true;
+    }
+
+    // A mouse click at a point of a window, delivered to the window as the window system would.
+    bool Click(QWidget* Window, QPoint At, Qt::MouseButton Button) {
+        if (Window == nullptr || !Window->isVisible() || Window->windowHandle() == nullptr) return true;
+        QMenu* Popup = OpenPopup();
+        // Where the open menu covers the window, the menu takes the click.
+        if (Popup != nullptr && Window != Popup && Popup->geometry().contains(Window->mapToGlobal(At))) {
+            At = Popup->mapFromGlobal(Window->mapToGlobal(At));
+            Window = Popup;
+        }
+        QWidget* Hit = Window->childAt(At);
+        if (Hit == nullptr) Hit = Window;
+        TCommandsGiven Given;
+        if (Popup != nullptr && Window == Popup) {
+            // A menu takes its item on the release of either button.
+            QAction* Item = Popup->actionAt(At);
+            Given.MustJudge = Item == Form->N1 && Form->N1->isEnabled();
+            Given.MustMoveOn = Item == Form->N3 && Form->N3->isEnabled();
+        } else if (Window == Form && Button == Qt::LeftButton) {
+            const bool Ok = Hit == Form->BitBtn1 && Form->BitBtn1->isEnabled();
+            const bool Next = Hit == Form->BitBtn2 && Form->BitBtn2->isEnabled();
+            // A click that closes a menu may or may not reach what lies under it.
+            Given.MustJudge = Ok && Popup == nullptr;
+            Given.MustMoveOn = Next && Popup == nullptr;
+            Given.MayJudge = Ok;
+            Given.MayMoveOn = Next;
+        }
+        Given.MayJudge = Given.MayJudge || Given.MustJudge;
+        Given.MayMoveOn = Given.MayMoveOn || Given.MustMoveOn;
+        Given.Clicked = Hit;
+        std::ostringstream What;
+        What << (Button == Qt::LeftButton ? "click" : "right click") << " at " << At.x() << "," << At.y()
+             << " of " << NameOf(Window) << " on " << NameOf(Hit);
+        QPointer<QWidget> Target = Window;
+        return Step(What.str(), Given, [&] {
+            if (Target && Target->windowHandle() != nullptr)
+                QTest::mouseClick(Target->windowHandle(), Button, Qt::NoModifier, At);
+        });
+    }
+
+    bool ClickOn(QWidget* Widget, Qt::MouseButton Button = Qt::LeftButton) {
+        QWidget* Window = Widget->window();
+        return Click(Window, Widget->mapTo(Window, Widget->rect().center()), Button);
+    }
+
+    bool Pause(int Milliseconds) {
+        return Step("pause " + std::to_string(Milliseconds) + " ms", {},
+                    [Milliseconds] { QTest::qWait(Milliseconds); });
+    }
+
+    // The window manager gives the keyboard to a window the pupil clicks into.
+    bool Activate(QWidget* Window) {
+        if (Window->isActiveWindow()) return true;
+        return Step("activate " + NameOf(Window), {}, [Window] {
+            Window->activateWindow();
+            (void)QTest::qWaitForWindowActive(Window, 1000);
+        });
+    }
+
+    // ---- the pupil's actions
+
+    void Act(TAct Act) {
+        // A hidden lesson window comes back only as the greeting shows it, for a new lesson.
+        if (!Form->isVisible() && Act != TAct::Pause && (!Credits->isVisible() || Chance(50))) {
+            ShowForANewLesson();
+            return;
+        }
+        switch (Act) {
+        case TAct::Digit:
+            Character(QChar(u'0' + Roll(10)));
+            break;
+        case TAct::Letter: {
+            static const QString Letters =
+                QStringLiteral("abcdefghijklmnopqrstuvwxyzABCXYZабвгдеёжзийклмнопрстуфхцчшщъыьэюяАБВЯ.,-/ ");
+            Character(Letters[Roll(static_cast<int>(Letters.size()))]);
+            break;
+        }
+        case TAct::Plus:
+            Character(u'+');
+            break;
+        case TAct::Enter:
+            Key(Chance(80) ? Qt::Key_Return : Qt::Key_Enter, QStringLiteral("\r"));
+            break;
+        case TAct::Tab:
+            if (Chance(75))
+                Key(Qt::Key_Tab, QStringLiteral("\t"));
+            else
+                Key(Qt::Key_Backtab, {}, Qt::ShiftModifier);
+            break;
+        case TAct::Escape:
+            Key(Qt::Key_Escape, QStringLiteral("\x1b"));
+            break;
+        case TAct::Backspace:
+            Key(Qt::Key_Backspace, QStringLiteral("\b"));
+            break;
+        case TAct::Space:
+            Key(Qt::Key_Space, QStringLiteral(" "));
+            break;
+        case TAct::Mnemonic:
+            PressMnemonic();
+            break;
+        case TAct::MenuKey:
+            Key(Qt::Key_Menu, {});
+            break;
+        case TAct::CodeWord:
+            TypeTheCodeWord();
+            break;
+        case TAct::Click:
+            ClickSomewhere(Qt::LeftButton);
+            break;
+        case TAct::RightClick:
+            ClickSomewhere(Qt::RightButton);
+            break;
+        case TAct::Answer:
+            EnterAnAnswer();
+            break;
+        case TAct::Pause:
+            Pause(Chance(70) ? 5 + Roll(60) : 60 + Roll(200));
+            break;
+        case TAct::HideShow:
+            HideAndShow();
+            break;
+        case TAct::Credits:
+            VisitTheCredits();
+            break;
+        case TAct::Finish:
+            FinishTheLesson();
+            break;
+        case TAct::Count:
+            break;
+        }
+    }
+
+    void PressMnemonic() {
+        switch (Roll(4)) {
+        case 0:
+            Key(Qt::Key_O, QStringLiteral("o"), Qt::AltModifier);
+            break;
+        case 1:
+            Key(static_cast<Qt::Key>(CyrillicDe.unicode()), QStringLiteral("д"), Qt::AltModifier);
+            break;
+        case 2: // the pop-up menu's letters, with or without the menu open
+            Key(static_cast<Qt::Key>(CyrillicO.unicode()), QStringLiteral("о"), Qt::AltModifier);
+            break;
+        default:
+            Key(static_cast<Qt::Key>(CyrillicO.unicode()), QStringLiteral("о"));
+            break;
+        }
+    }
+
+    void ClickSomewhere(Qt::MouseButton Button) {
+        if (QMenu* Popup = OpenPopup(); Popup != nullptr && Chance(60)) {
+            Click(Popup, QPoint(Roll(Popup->width()), Roll(Popup->height())), Button);
+            return;
+        }
+        QWidget* Window = Credits->isVisible() && Chance(30) ? static_cast<QWidget*>(Credits) : Form;
+        if (!Window->isVisible()) return;
+        // The window manager hands the keyboard to a window clicked into; with a menu open the click only
+        // closes it.
+        if (OpenPopup() == nullptr && !Activate(Window)) return;
+        // Half the clicks aim at a control, so that buttons and fields are hit often enough.
+        QPoint At(Roll(Window->width()), Roll(Window->height()));
+        if (Window == Form && Chance(50)) {
+            const std::vector<QWidget*> Targets{Form->SpinEditIntPart, Form->SpinEditNum, Form->SpinEditDen,
+                                                Form->BitBtn1,         Form->BitBtn2,     Form->PaintBox1,
+                                                Form->PanelHelp,       Form->ShapeP3};
+            QWidget* Target = Pick(Targets);
+            At = Target->mapTo(Form, QPoint(Roll(Target->width()), Roll(Target->height())));
+        }
+        Click(Window, At, Button);
+    }
+
+    // Closes a pop-up menu left open, as a pupil would before doing something else.
+    bool ClosePopup() {
+        for (int Attempt = 0; OpenPopup() != nullptr && Attempt < 3; ++Attempt)
+            if (!Key(Qt::Key_Escape, QStringLiteral("\x1b"))) return false;
+        return OpenPopup() == nullptr;
+    }
+
+    // The six letters of the code word, each in either layout and either case, typed into the lesson window.
+    void TypeTheCodeWord() {
+        if (!ClosePopup() || !Form->isVisible() || !Activate(Form)) return;
+        for (const auto& [Latin, Cyrillic] : CodeKeys) {
+            QChar Letter = Chance(50) ? Latin : Cyrillic;
+            if (Chance(50)) Letter = Letter.toLower();
+            // The prefix grows by a matching letter; any other letter empties it; the sixth opens the
+            // credits.
+            const QString Before = Form->CodeWordPrefix;
+            const auto Typed = static_cast<std::size_t>(Before.size());
+            const bool Matches =
+                Letter.toUpper() == CodeKeys[Typed].first || Letter.toUpper() == CodeKeys[Typed].second;
+            const bool Opens = Matches && Typed == 5;
+            const QString Expected = !Matches ? QString() : Opens ? Before : Before + CodeKeys[Typed].first;
+            const bool InLesson = KeyReceiver() != nullptr && KeyReceiver()->window() == Form;
+            const auto Extra = [this, Expected, Opens, InLesson, Letter]() -> std::string {
+                if (!InLesson) return {};
+                if (Form->CodeWordPrefix != Expected)
+                    return "typing " + Str(QString(Letter)) + " left the code word's prefix \"" +
+                           Str(Form->CodeWordPrefix) + "\", not \"" + Str(Expected) + "\"";
+                if (Opens && !Credits->isVisible()) return "the whole code word did not open the credits";
+                return {};
+            };
+            const QChar Upper = Letter.toUpper();
+            if (!Key(static_cast<Qt::Key>(Upper.unicode()), QString(Letter), Qt::NoModifier, Extra)) return;
+            if (Credits->isVisible()) return;
+        }
+    }
+
+    // Opens the credits by the code word and comes back: closing them, or clicking back into the lesson.
+    void VisitTheCredits() {
+        if (!Credits->isVisible()) TypeTheCodeWord();
+        if (!Credits->isVisible() || !Failure.empty()) return;
+        if (Chance(50)) {
+            Step("close the credits", {}, [this] { Credits->close(); });
+            if (Form->isVisible()) Activate(Form);
+        } else {
+            Activate(Form);
+        }
+    }
+
+    void ShowForANewLesson() {
+        static const std::vector<std::string> Names{"Маша", "Петя", "Анна-Мария", "Oleg", "Ёжик", "Ю"};
+        LessonNo = 1 + Roll(19);
+        PupilName = Pick(Names);
+        // Shown again with nothing else on the screen in between, or after another window took it.
+        const bool SomethingElseFirst = Chance(50) || !Checked("bareshow");
+        if (SomethingElseFirst && !Credits->isVisible())
+            Step("another window takes the screen", {}, [this] { Credits->show(); });
+        else if (SomethingElseFirst)
+            Activate(Credits);
+        TCommandsGiven Given;
+        Given.MayStart = true;
+        const std::int32_t RunsBefore = LessonRunCount;
+        Step(
+            "show the window for lesson " + std::to_string(LessonNo), Given,
+            [this, RunsBefore] {
+                Form->show();
+                (void)QTest::qWaitFor([RunsBefore] { return LessonRunCount != RunsBefore; }, 3000);
+            },
+            [this, RunsBefore]() -> std::string {
+                if (LessonRunCount == RunsBefore)
+                    return "the window was shown for a new lesson but none started";
+                if (!Credits->isVisible() && QApplication::activeWindow() != Form &&
+                    Checked("keyboard-after-show"))
+                    return "the window was shown for a new lesson but does not have the keyboard (the active "
+                           "window is " +
+                           NameOf(QApplication::activeWindow()) + ")";
+                return {};
+            });
+        if (SomethingElseFirst && Credits->isVisible()) {
+            Step("the other window goes", {}, [this] { Credits->hide(); });
+            if (Form->isVisible()) Activate(Form);
+        }
+    }
+
+    void HideAndShow() {
+        if (!ClosePopup()) return;
+        if (Form->isVisible()) {
+            if (Chance(60))
+                Step("close box", {}, [this] { Form->close(); });
+            else
+                Step("hide", {}, [this] { Form->hide(); });
+            if (!Failure.empty()) return;
+            if (Chance(40)) Pause(Roll(150));
+        }
+        ShowForANewLesson();
+    }
+
+    // The answer fields with an answer to the current example: right, not fully simplified, wrong, a field
+    // emptied, a "+" typed; then checked, or not, in one of the ways a pupil can.
+    void EnterAnAnswer() {
+        if (!ClosePopup() || !Form->isVisible() || !Activate(Form)) return;
+        const TMixedNumber S = Solution;
+        std::array<QString, 3> Texts{QString::number(S.Whole), QString::number(S.Num),
+                                     QString::number(S.Den)};
+        const int Factor = 2 + Roll(4);
+        const auto Fits = [](std::int64_t Value) { return Value >= 0 && Value <= 999; };
+        switch (Roll(12)) {
+        case 0: // right, with the denominator ignored
+            if (S.Num == 0) Texts[2] = QString::number(Roll(1000));
+            break;
+        case 1:
+        case 2: // not reduced
+            if (S.Num != 0 && Fits(std::int64_t{S.Num} * Factor) && Fits(std::int64_t{S.Den} * Factor)) {
+                Texts[1] = QString::number(S.Num * Factor);
+                Texts[2] = QString::number(S.Den * Factor);
+            }
+            break;
+        case 3:
+        case 4: { // the whole part not extracted, and perhaps not reduced either
+            const std::int64_t Num = std::int64_t{S.Whole} * S.Den + S.Num;
+            const int By = Chance(50) ? 1 : Factor;
+            if (S.Whole > 0 && Fits(Num * By) && Fits(std::int64_t{S.Den} * By)) {
+                Texts[0] = QString::number(Chance(70) ? 0 : S.Whole - 1);
+                Texts[1] = QString::number(Texts[0] == QStringLiteral("0") ? Num * By : (S.Den + S.Num) * By);
+                Texts[2] = QString::number(S.Den * By);
+            }
+            break;
+        }
+        case 5:
+        case 6: { // wrong by one somewhere
+            const auto Field = static_cast<std::size_t>(Roll(3));
+            Texts[Field] = QString::number(Texts[Field].toInt() + 1);
+            break;
+        }
+        case 7: // a zero denominator
+            Texts[1] = QString::number(1 + Roll(9));
+            Texts[2] = QStringLiteral("0");
+            break;
+        case 8: // a field emptied
+            Texts[static_cast<std::size_t>(Roll(3))] = QString();
+            break;
+        case 9: // a sign before the digits
+            if (!Skipped(TAct::Plus)) Texts[static_cast<std::size_t>(Roll(3))].prepend(u'+');
+            break;
+        default: // right
+            break;
+        }
+        const std::array<TSpinEdit*, 3> Fields{Form->SpinEditIntPart, Form->SpinEditNum, Form->SpinEditDen};
+        for (std::size_t Index = 0; Index < 3; ++Index) {
+            if (Index > 0 && Chance(30)) {
+                if (!Key(Qt::Key_Tab, QStringLiteral("\t"))) return;
+            } else if (!ClickOn(Fields[Index])) {
+                return;
+            }
+            if (Texts[Index].isEmpty()) {
+                if (!Key(Qt::Key_Backspace, QStringLiteral("\b"))) return;
+            } else if (!Type(Texts[Index])) {
+                return;
+            }
+        }
+        SubmitAnswer();
+    }
+
+    void SubmitAnswer() {
+        switch (Roll(8)) {
+        case 0:
+        case 1:
+        case 5:
+            Key(Qt::Key_Return, QStringLiteral("\r"));
+            break;
+        case 2:
+            if (Skipped(TAct::Mnemonic))
+                ClickOn(Form->BitBtn1);
+            else
+                Key(Qt::Key_O, QStringLiteral("o"), Qt::AltModifier);
+            break;
+        case 3:
+            ClickOn(Form->BitBtn1);
+            break;
+        case 4:
+        case 6: // the pop-up menu's OK, by a click or by its letter
+            if (ClickOn(Form->PaintBox1, Qt::RightButton) && OpenPopup() == Form->PopupMenu1) {
+                if (Chance(50))
+                    Click(Form->PopupMenu1, Form->PopupMenu1->actionGeometry(Form->N1).center(),
+                          Qt::LeftButton);
+                else
+                    Key(static_cast<Qt::Key>(CyrillicO.unicode()), QStringLiteral("о"));
+            }
+            break;
+        default: // left for later
+            break;
+        }
+    }
+
+    // Drives the lesson to its end by right answers, whatever state the monkey left it in.
+    void FinishTheLesson() {
+        if (!ClosePopup()) return;
+        if (Credits->isVisible()) Step("close the credits", {}, [this] { Credits->close(); });
+        if (!Form->isVisible()) ShowForANewLesson();
+        if (!Failure.empty() || !Activate(Form)) return;
+        if (LessonStep == TLessonStep::Starting) {
+            Step("wait for the first example", {},
+                 [] { (void)QTest::qWaitFor([] { return LessonStep != TLessonStep::Starting; }, 3000); });
+            if (LessonStep == TLessonStep::Starting && Failure.empty())
+                Failure = "mix " + std::string(Mix.Name) + ", seed " + std::to_string(Seed) +
+                          ": the first example never came";
+        }
+        for (int Attempt = 0; Failure.empty() && Form->isVisible() && Attempt < 40; ++Attempt) {
+            if (LessonStep == TLessonStep::Awaiting) {
+                const TMixedNumber S = Solution;
+                if (S.Whole < 0 || S.Whole > 999 || S.Num < 0 || S.Num > 999 || S.Den < 1 || S.Den > 999) {
+                    Step(
+                        "look at the example", {}, [] {},
+                        [S] {
+                            return "the answer " + std::to_string(S.Whole) + " " + std::to_string(S.Num) +
+                                   "/" + std::to_string(S.Den) + " does not fit the answer fields";
+                        });
+                    return;
+                }
+                const std::array<TSpinEdit*, 3> Fields{Form->SpinEditIntPart, Form->SpinEditNum,
+                                                       Form->SpinEditDen};
+                const int Values[] = {S.Whole, S.Num, S.Den};
+                for (std::size_t Index = 0; Index < 3; ++Index)
+                    if (!ClickOn(Fields[Index]) || !Type(QString::number(Values[Index]))) return;
+                Key(Qt::Key_Return, QStringLiteral("\r"));
+            } else if (LessonStep == TLessonStep::Solved) {
+                if (QApplication::focusWidget() == Form->BitBtn2)
+                    Key(Qt::Key_Return, QStringLiteral("\r"));
+                else
+                    ClickOn(Form->BitBtn2);
+            } else {
+                break;
+            }
+        }
+        if (Failure.empty() && (LessonStep != TLessonStep::Over || Form->isVisible()))
+            Step(
+                "look at the lesson", {}, [] {},
+                [] { return std::string("right answers did not finish the lesson"); });
+    }
+
+    const TMix& Mix;
+    const TSettings& Settings;
+    const std::uint32_t Seed;
+    std::mt19937 Dice;
+    TLessonForm* Form = nullptr;
+    TFormLabel* Credits = nullptr;
+    std::unique_ptr<TLessonOracle> Oracle;
+    int Steps = 0;
+    std::deque<std::string> Recent;
+    std::string Failure;
+};
+
+class Monkey : public testing::TestWithParam<TMix> {};
+
+TEST_P(Monkey, EveryActionLeavesALawfulLesson) {
+    const TSettings Settings = ReadSettings();
+    ASSERT_TRUE(Settings.Unknown.empty()) << "ZORBALIT_MONKEY_SKIP names nothing called " << Settings.Unknown;
+    const auto Start = std::chrono::steady_clock::now();
+    const auto Elapsed = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
+    };
+    std::uint32_t Seed = Settings.Seed;
+    int Runs = 0;
+    do {
+        // Printed first, so that even a crash tells which seed to replay.
+        std::printf("monkey %s: seed %u, %d actions, screen %dx%d\n", GetParam().Name, Seed, Settings.Actions,
+                    ScreenWidth(), ScreenHeight());
+        std::fflush(stdout);
+        const std::string Failure = TMonkey(GetParam(), Settings, Seed).Run();
+        ASSERT_TRUE(Failure.empty()) << Failure;
+        ++Seed;
+        ++Runs;
+    } while (Elapsed() < Settings.Seconds);
+    std::printf("monkey %s: %d runs in %.1f s\n", GetParam().Name, Runs, Elapsed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Mixes, Monkey, testing::ValuesIn(Mixes),
+                         [](const testing::TestParamInfo<TMix>& Info) {
+                             return std::string(Info.param.Name);
+                         });
+
+} // namespace
