@@ -64,6 +64,8 @@ TEST_F(AboutWindow, SaysWhatTheProgramIsAndNothingMadeUp) {
 TEST_F(AboutWindow, StaysOpenWhileThePupilGoesOn) {
     MainForm1->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
     EXPECT_EQ(Shown(), Only({"FormMainMenu", "FormAbout"}));
+    // The pupil clicks back into the about window once the chooser is up.
+    WaitActive(FormMainMenu);
     Form->activateWindow();
     WaitActive(Form);
     EXPECT_EQ(QApplication::focusWidget(), Form->BitBtn1);
