@@ -3,6 +3,7 @@
 #include "lessons/LessonContract.h"
 #include "runner/LessonRunner.h"
 #include "toolkit/Screen.h"
+#include "toolkit/Windows.h"
 
 #include <algorithm>
 
@@ -281,8 +282,9 @@ void TLessonForm::ClearLessonSurfaces() {
 }
 
 void TLessonForm::FormClose() {
-    // The continue dialog is shown from here once the results windows exist; the window hides either way,
-    // and the periodic redraw keeps running.
+    // The lesson is abandoned and stores nothing; the window hides after this, and the periodic redraw
+    // keeps running.
+    if (FormRestart != nullptr) FormRestart->show();
 }
 
 bool TLessonForm::FormKeyPress(QChar Key) {
@@ -463,6 +465,7 @@ void TLessonForm::StopPeriodicRedraw() {
 }
 
 void TLessonForm::FinishLesson() {
-    // The summary takes over here once it exists; until then the finished lesson leaves the screen.
+    // The counters, the name and the title stay as they are for the summary.
+    if (FormResume != nullptr) FormResume->show();
     hide();
 }

@@ -8,8 +8,9 @@
 inline TForm* MainForm1 = nullptr;    // title window, the application's main window (app/MainForm1.h)
 inline TForm* FormMainMenu = nullptr; // topic and lesson chooser (app/FormMainMenu.h)
 inline TForm* Form3 = nullptr;        // greeting and name entry (app/hi.h)
-// The lesson window (runner/LessonForm.h) and the credits window (app/FormLabel.h) keep typed references of
-// their own until program start takes them over.
+// The lesson window (runner/LessonForm.h: LessonForm) and the credits window (app/FormLabel.h: FormLabel)
+// have typed references in their own headers: only windows above them show them, and the tools and tests
+// reach their controls through them.
 inline TForm* FormResume = nullptr;  // lesson summary (results/FormResume.h)
 inline TForm* FormResults = nullptr; // results history (results/results.h)
 inline TForm* FormRestart = nullptr; // continue dialog (results/restart.h)
