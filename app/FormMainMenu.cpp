@@ -59,21 +59,6 @@ void Uncheck(QRadioButton* Button) {
     Button->setAutoExclusive(true);
 }
 
-// Navy text that greys out when disabled, and the standard round mark, whatever the group box's caption
-// colour the button would inherit.
-void SetRadioColours(QRadioButton* Button) {
-    QPalette Palette = Button->palette();
-    const QPalette Standard = QApplication::palette(Button);
-    for (const auto Group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        for (const auto Role : {QPalette::Text, QPalette::ButtonText})
-            Palette.setColor(Group, Role, Standard.color(Group, Role));
-        Palette.setColor(Group, QPalette::WindowText,
-                         Group == QPalette::Disabled ? Standard.color(Group, QPalette::WindowText)
-                                                     : Colours::Navy);
-    }
-    Button->setPalette(Palette);
-}
-
 // The width a radio button needs to show Caption whole, round mark included. The widths above give the
 // caption room to spare only when the mark is small beside the text; a button is never narrower than this,
 // and a lesson button is as wide as the widest caption any topic gives it.
@@ -123,7 +108,7 @@ void TFormMainMenu::CreateControls() {
         auto* Button = new TRadioButton(
             GroupBoxTopic, QString::fromUtf8(TopicTable[static_cast<std::size_t>(No - 1)].Caption));
         Named(Button, QStringLiteral("Topic%1").arg(No));
-        SetRadioColours(Button);
+        Button->SetFontColour(Colours::Navy);
         connect(Button, &TRadioButton::Chosen, this, [this, No] { TopicClick(No); });
         *TopicMembers[No - 1] = Topics[static_cast<std::size_t>(No - 1)] = Button;
     }
@@ -132,7 +117,7 @@ void TFormMainMenu::CreateControls() {
     for (int No = 1; No <= 5; ++No) {
         auto* Button = new TRadioButton(GroupBoxLesson, LessonCaption(No));
         Named(Button, QStringLiteral("RadioButton%1").arg(No));
-        SetRadioColours(Button);
+        Button->SetFontColour(Colours::Navy);
         Button->setEnabled(false);
         connect(Button, &TRadioButton::Chosen, this, [this, No] { RadioButtonClick(No); });
         // A double click picks the lesson with its first click and starts it with the second.

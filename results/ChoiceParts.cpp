@@ -24,11 +24,7 @@ TGroupBox* MakeChoiceGroup(QWidget* Parent, const char* Name, const QString& Cap
 TRadioButton* MakeChoice(QWidget* Group, const char* Name, const QString& Caption) {
     auto* Button = new TRadioButton(Group, Caption);
     Button->setObjectName(QString::fromLatin1(Name));
-    QPalette Palette = Button->palette();
-    Palette.setColor(QPalette::WindowText, Colours::Navy);
-    Palette.setColor(QPalette::ButtonText, Colours::Navy);
-    Palette.setColor(QPalette::Text, Colours::Navy);
-    Button->setPalette(Palette);
+    Button->SetFontColour(Colours::Navy);
     return Button;
 }
 

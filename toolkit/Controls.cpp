@@ -197,6 +197,18 @@ TRadioButton::TRadioButton(QWidget* Parent, const QString& Caption) : QRadioButt
     });
 }
 
+void TRadioButton::SetFontColour(const QColor& Colour) {
+    QPalette Palette = palette();
+    const QPalette Standard = QApplication::palette(this);
+    for (const auto Group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (const auto Role : {QPalette::Text, QPalette::ButtonText})
+            Palette.setColor(Group, Role, Standard.color(Group, Role));
+        Palette.setColor(Group, QPalette::WindowText,
+                         Group == QPalette::Disabled ? Standard.color(Group, QPalette::WindowText) : Colour);
+    }
+    setPalette(Palette);
+}
+
 void TRadioButton::mouseDoubleClickEvent(QMouseEvent* Event) {
     QRadioButton::mouseDoubleClickEvent(Event);
     if (Event->button() == Qt::LeftButton) emit DoubleClick();

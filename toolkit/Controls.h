@@ -99,6 +99,11 @@ class TRadioButton : public QRadioButton {
   public:
     TRadioButton(QWidget* Parent, const QString& Caption);
 
+    // The caption's colour while the choice can be made; a disabled choice greys out, so that the pupil
+    // sees it cannot be chosen. The round mark keeps the standard colours whatever the group's caption
+    // colour the button would inherit.
+    void SetFontColour(const QColor& Colour);
+
   Q_SIGNALS:
     // A choice was made: by the pupil, or by checking the button from code.
     void Chosen();

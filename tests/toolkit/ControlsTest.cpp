@@ -2,6 +2,7 @@
 #include "toolkit/Screen.h"
 #include "toolkit/support/QtPrinting.h"
 
+#include <QApplication>
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -166,6 +167,21 @@ TEST(RadioButtons, ReportADoubleClick) {
     QTest::mouseDClick(Choice, Qt::LeftButton);
     QTest::mouseRelease(Choice, Qt::LeftButton);
     EXPECT_EQ(DoubleClicks.count(), 1);
+}
+
+// A choice that leads nowhere is disabled, and the pupil must see that it is: its caption greys out as
+// Qt's own disabled text does, while an enabled one keeps the window's caption colour.
+TEST(RadioButtons, ADisabledChoiceLooksDisabled) {
+    QWidget Group;
+    TRadioButton Choice(&Group, QStringLiteral("вывести оценки"));
+    Choice.SetFontColour(Colours::Navy);
+    const QImage Enabled = Choice.grab().toImage();
+    EXPECT_EQ(Choice.palette().color(QPalette::Active, QPalette::WindowText), Colours::Navy);
+    Choice.setEnabled(false);
+    const QColor Disabled = Choice.palette().color(QPalette::Disabled, QPalette::WindowText);
+    EXPECT_EQ(Disabled, QApplication::palette().color(QPalette::Disabled, QPalette::WindowText));
+    EXPECT_NE(Disabled, Colours::Navy);
+    EXPECT_NE(Choice.grab().toImage(), Enabled) << "a disabled choice is drawn as an enabled one";
 }
 
 TEST(Memo, WorksOnWholeLines) {
