@@ -26,16 +26,27 @@ void TypeOnTheKeyboard(const QString& Keys) {
     ASSERT_EQ(Typist.exitCode(), 0);
 }
 
+// The window the X server sends the keys to.
+WId XInputFocus() {
+    QProcess Query;
+    Query.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")});
+    if (!Query.waitForFinished(Patience) || Query.exitCode() != 0) return 0;
+    return Query.readAllStandardOutput().trimmed().toULongLong();
+}
+
 // Shown by the program, activated by that show: the activation handler runs once, the window is the one
 // the keyboard types into, and the window system's own report of the activation counts for nothing more.
 void ExpectActivatedByTheShow(TProbeForm& Form, std::size_t Activations) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return Form.Activations.size() == Activations; }, Patience))
         << "no activation after the show";
     EXPECT_EQ(Form.Activations.back(), TActivation::Shown);
+    // Qt's word alone is not enough: a window hidden and shown again at once stays Qt's focus window while
+    // the window manager takes it off the screen and maps it anew, and keys typed in that gap go to the
+    // window manager. No pupil types into a window before it is back on the screen with the keyboard.
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             return QApplication::activeWindow() == &Form &&
-                   QGuiApplication::focusWindow() == Form.windowHandle();
+                   QGuiApplication::focusWindow() == Form.windowHandle() && XInputFocus() == Form.winId();
         },
         Patience))
         << "the window never took the keyboard";

@@ -73,11 +73,17 @@ bool ManagerOwnsTheScreen(pid_t Manager, const std::string& Property) {
     return Equals != std::string::npos && std::atoi(Text.c_str() + Equals + 2) == Manager;
 }
 
-// Only openbox is known to say when it is ready.
+// Only openbox is known to say when it is ready. It names itself on the root window before it has finished
+// starting, and a window mapped then can stay unmapped for good; the command it runs once started marks
+// the root window with its process (the shell's parent) as the sign that it handles windows now.
 pid_t StartOpenbox() {
-    const pid_t Manager = Spawn({"openbox"});
+    const pid_t Manager =
+        Spawn({"openbox", "--startup",
+               "sh -c 'exec xprop -root -f _ZORBALIT_TEST_WM_READY 32c -set _ZORBALIT_TEST_WM_READY $PPID'"});
     for (int Try = 0; Manager > 0 && Try < 200; ++Try) {
-        if (ManagerOwnsTheScreen(Manager, "_OPENBOX_PID")) return Manager;
+        if (ManagerOwnsTheScreen(Manager, "_OPENBOX_PID") &&
+            ManagerOwnsTheScreen(Manager, "_ZORBALIT_TEST_WM_READY"))
+            return Manager;
         std::this_thread::sleep_for(std::chrono::milliseconds(25));
     }
     End(Manager);
