@@ -377,7 +377,12 @@ void TLessonForm::EnableCommands(bool OkEnabled, bool NextEnabled) {
 }
 
 void TLessonForm::SetAnswerFieldsToZero() {
-    for (TSpinEdit* Field : {SpinEditIntPart, SpinEditNum, SpinEditDen}) Field->setValue(0);
+    for (TSpinEdit* Field : {SpinEditIntPart, SpinEditNum, SpinEditDen}) {
+        Field->setValue(0);
+        // A field that keeps the focus takes no focus-in to select its text: the first digit typed would
+        // stand beside the invisible zero instead of replacing it.
+        if (Field->hasFocus()) Field->SelectWholeText();
+    }
 }
 
 void TLessonForm::FocusControl(TLessonControl Control) {

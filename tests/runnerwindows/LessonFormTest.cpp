@@ -322,6 +322,22 @@ TEST_F(LessonWindow, ThePromptGlidesBetweenTheMargins) {
     EXPECT_EQ(Rightmost + Prompt->width(), Form->PanelHelp->width() - Margin);
 }
 
+// Alt+Д moves on without taking the focus from the field it was pressed in; the new example's first digit
+// must then replace the invisible zero, wherever the caret stood.
+TEST_F(LessonWindow, TheFirstDigitOfANewExampleReplacesItsZeroInTheFocusedField) {
+    TypeAnswer(Solution);
+    Press(Qt::Key_Return);
+    ASSERT_EQ(Message(), QStringLiteral("ПРАВИЛЬНО!"));
+    Form->SpinEditIntPart->setFocus();
+    Press(Qt::Key_Home);
+    QTest::sendKeyEvent(QTest::Click, Focused(), Qt::Key(QChar(u'Д').unicode()), QStringLiteral("д"),
+                        Qt::AltModifier);
+    ASSERT_EQ(ExampleNo, 2);
+    ASSERT_EQ(Focused(), Form->SpinEditIntPart);
+    Type(QStringLiteral("5"));
+    EXPECT_EQ(Form->SpinEditIntPart->text(), QStringLiteral("5"));
+}
+
 TEST_F(LessonWindow, AMnemonicActsAtTheMomentOfItsKeyAndOnlyWhileItsCommandIsEnabled) {
     // A late click would judge, or move on from, whatever example stands by then.
     // Qt's key code of a letter is its capital.
