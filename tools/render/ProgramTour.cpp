@@ -17,6 +17,7 @@
 #include "toolkit/Windows.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QScreen>
@@ -208,6 +209,8 @@ void ChooserAndGreeting() {
 
     CloseBox(FormMainMenu);
     WaitShown(FormRestart, "the continue dialog");
+    if (Restart()->RadioButton1->isEnabled() || Restart()->RadioButton3->isEnabled())
+        Fail("the continue dialog offers a repeat or the results before any lesson");
     Shot(FormRestart, "continue-dialog", "before-any-lesson");
     Choose(Restart()->RadioButton2, Restart()->BitBtn2);
 
@@ -336,6 +339,21 @@ void SummariesAndResults() {
     WaitShown(FormResults, "the results window");
     if (ResultCount != 12) Fail("the results window came after " + std::to_string(ResultCount) + " lessons");
     Shot(FormResults, "results-window", "12-rows");
+
+    // Pasted, the whole long name gets past the greeting's limit, which only stops typing.
+    Choose(Results()->RadioButton1, Results()->BitBtn2);
+    WaitShown(Form3, "the greeting");
+    QGuiApplication::clipboard()->setText(LongName);
+    QTest::keyClick(Greeting()->Edit1, Qt::Key_V, Qt::ControlModifier);
+    if (Greeting()->Edit1->text() != LongName) Fail("the pasted name was not taken whole");
+    StartLessonAs({});
+    LessonForm->StopPromptScroller();
+    Shot(LessonForm, "lesson-window", "pasted-name");
+    PlayLesson({});
+    Shot(FormResume, "summary", "pasted-name");
+    Choose(Summary()->RadioButton3, Summary()->BitBtn2);
+    WaitShown(FormResults, "the results window");
+    Shot(FormResults, "results-window", "pasted-name");
 
     Choose(Results()->RadioButton3, Results()->BitBtn2);
     if (!ProgramEnded()) Fail("\"закончить работу\" did not end the program");
