@@ -185,6 +185,16 @@ void PlayLesson(TLessonPlan Plan) {
     WaitShown(FormResume, "the summary");
 }
 
+// The last line of the summary: the mark, or the admonition for a 2.
+void ExpectMark(const std::string& Mark) {
+    const QString Expected = Mark.empty()
+                                 ? QStringLiteral("Постарайся впредь быть внимательнее.")
+                                 : QStringLiteral("Твоя оценка: ") + QString::fromStdString(Mark) + u'.';
+    if (Summary()->Label7->text() != Expected)
+        Fail("the summary says \"" + Summary()->Label7->text().toStdString() +
+             "\" for a lesson that earned " + (Mark.empty() ? "a 2" : Mark));
+}
+
 void TitleAndAbout() {
     WaitShown(MainForm1, "the title window");
     // A real tick seeds from the time of day; this one draws from a fixed seed, and no later tick comes.
@@ -217,8 +227,11 @@ void ChooserAndGreeting() {
     WaitShown(FormMainMenu, "the chooser");
     ClickChoice(Chooser()->Topic(2));
     ClickChoice(Chooser()->LessonButton(4));
+    if (LessonNo != 9 || !Chooser()->BitBtn1->isEnabled())
+        Fail("topic 2 and its fourth lesson did not pick 9");
     Shot(FormMainMenu, "chooser", "topic-2-lesson-9");
     ClickChoice(Chooser()->Topic(7));
+    if (LessonNo != 19) Fail("topic 7 did not pick lesson 19");
     Shot(FormMainMenu, "chooser", "topic-7");
 
     // Lesson 5 mixes whole parts and fractions, so every kind of shortcoming has its chance.
@@ -282,6 +295,7 @@ void SummariesAndResults() {
     StartLessonAs(QStringLiteral("Маша"));
     CreditsDuringALesson();
     PlayLesson({});
+    ExpectMark("5");
     Shot(FormResume, "summary", "perfect");
     Choose(Summary()->RadioButton3, Summary()->BitBtn2);
     WaitShown(FormResults, "the results window");
@@ -297,20 +311,20 @@ void SummariesAndResults() {
         const char* Name;
         const char* State;
         TLessonPlan Plan;
+        const char* Mark; // empty for the admonition instead of a mark
     };
     const TSummaryCase Cases[] = {
-        {"Петя", "errors", {2, 0, 0}},    {"Оля", "whole-part", {0, 1, 0}},
-        {"Ваня", "reduction", {0, 0, 1}}, {"Даша", "both-shortcomings", {0, 1, 1}},
-        {"Коля", "mark-2", {10, 0, 0}},
+        {"Петя", "errors", {2, 0, 0}, "4"},    {"Оля", "whole-part", {0, 1, 0}, "4"},
+        {"Ваня", "reduction", {0, 0, 1}, "4"}, {"Даша", "both-shortcomings", {0, 1, 1}, "4"},
+        {"Коля", "mark-2", {10, 0, 0}, ""},
     };
     for (const TSummaryCase& Case : Cases) {
         StartLessonAs(QString::fromUtf8(Case.Name));
         PlayLesson(Case.Plan);
+        ExpectMark(Case.Mark);
         Shot(FormResume, "summary", Case.State);
         Choose(Summary()->RadioButton1, Summary()->BitBtn2);
     }
-    if (Summary()->Label7->text() != QStringLiteral("Постарайся впредь быть внимательнее."))
-        Fail("ten errors did not give the mark 2");
 
     // Six lessons more, of other topics, one of them by a pupil with a long name.
     struct TRowCase {
@@ -338,6 +352,7 @@ void SummariesAndResults() {
     Choose(Restart()->RadioButton3, Restart()->BitBtn2);
     WaitShown(FormResults, "the results window");
     if (ResultCount != 12) Fail("the results window came after " + std::to_string(ResultCount) + " lessons");
+    if (Results()->Memo1->Lines().size() != 10) Fail("the results table does not show the newest ten rows");
     Shot(FormResults, "results-window", "12-rows");
 
     // Pasted, the whole long name gets past the greeting's limit, which only stops typing.
