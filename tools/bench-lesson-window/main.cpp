@@ -1,5 +1,6 @@
 // zorbalit-bench-lesson-window [--iterations N] [--idle-seconds S] [--screen WxH]: how quickly the lesson
-// window answers and how little it costs while it waits. Runs on Qt's offscreen platform unless
+// window answers and how little it costs while it waits, inside the whole program (every window created by
+// program start, the lesson window opened as the greeting opens it). Runs on Qt's offscreen platform unless
 // QT_QPA_PLATFORM names another (e.g. xcb under Xvfb).
 //
 // - OK to verdict painted: from the mouse click on OK until the window has painted the verdict and the
@@ -8,11 +9,13 @@
 // - idle: the processor time of the whole program while the window waits for an answer with its prompt
 //   scroller and periodic redraw running, as a share of one core.
 
+#include "app/ProgramStart.h"
 #include "random/RandomSource.h"
 #include "runner/LessonForm.h"
 #include "runner/LessonRunner.h"
 #include "toolkit/OffscreenScreen.h"
 #include "toolkit/Screen.h"
+#include "tools/lesson-window/OpenLesson.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -74,7 +77,8 @@ double ProcessorSeconds() {
 
 // A new example with a mixed number on both sides, so that the answer drawn is the widest there is.
 void NewExample() {
-    // Through the runner's own steps: a right answer and Next, or a fresh lesson after the eighth example.
+    // Through the runner's own steps: a right answer and Next, or a fresh lesson after the eighth example
+    // (the eighth Next would hand over to the summary, which is not what is measured here).
     if (LessonStep == TLessonStep::Awaiting) {
         LessonForm->SpinEditIntPart->setValue(Solution.Whole);
         LessonForm->SpinEditNum->setValue(Solution.Num);
@@ -128,12 +132,9 @@ int main(int argc, char** argv) {
     QApplication Application(QtArgc, argv);
     if (!ScreenFile.empty()) std::filesystem::remove(ScreenFile);
 
+    CreateProgramWindows();
     SeedRandom(1);
-    BaseFontSize = ScreenHeight() / 32;
-    CreateForm(LessonForm);
-    LessonNo = 1;
-    PupilName = "Маша";
-    LessonForm->show();
+    OpenLessonWindow(1, "Маша");
     QElapsedTimer Waited;
     Waited.start();
     while (ExampleNo != 1 && Waited.elapsed() < 5000)
@@ -199,6 +200,6 @@ int main(int argc, char** argv) {
     const double Wall = std::chrono::duration<double>(Clock::now() - WallBefore).count();
     std::printf("%-34s %.2f %% of a core (%.3f s of processor time in %.1f s)\n", "idle, timers running",
                 100.0 * Processor / Wall, Processor, Wall);
-    delete LessonForm;
+    DestroyProgramWindows();
     return 0;
 }

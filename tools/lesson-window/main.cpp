@@ -1,15 +1,15 @@
-// zorbalit-lesson-window --lesson N --name NAME [--seed S]: the lesson window on the real screen, for one
-// lesson of lesson N, as the greeting window would open it. The program ends when the window closes.
+// zorbalit-lesson-window --lesson N --name NAME [--seed S]: the whole program, started at the lesson window
+// for lesson N as the greeting would open it for NAME, from seed S if given. The program itself takes no
+// arguments; this is the way to a given lesson from a given seed on a real screen. From there on it is the
+// program: the summary after the eighth example, the continue dialog after the close box, and so on, until
+// one of its windows ends it.
 
-#include "app/FormLabel.h"
+#include "app/ProgramStart.h"
 #include "lessons/LessonTable.h"
 #include "random/RandomSource.h"
-#include "runner/LessonForm.h"
-#include "runner/LessonRunner.h"
-#include "toolkit/Screen.h"
+#include "tools/lesson-window/OpenLesson.h"
 
 #include <QApplication>
-#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
@@ -49,25 +49,9 @@ int main(int argc, char** argv) {
     int QtArgc = 1;
     QApplication Application(QtArgc, argv);
 
-    if (Seeded)
-        SeedRandom(Seed);
-    else
-        Randomize();
-    // What the greeting window does at program start and when the pupil presses its OK.
-    BaseFontSize = ScreenHeight() / 32;
-    CreateForm(LessonForm);
-    CreateForm(FormLabel);
-    LessonForm->CreditsForm = FormLabel;
-    LessonNo = Lesson;
-    PupilName = Name;
-
-    LessonForm->show();
-    // Without the summary and the continue dialog, a hidden lesson window leaves nothing to do.
-    QObject::connect(LessonForm->windowHandle(), &QWindow::visibleChanged, &Application, [](bool Visible) {
-        if (!Visible) QCoreApplication::quit();
-    });
-    const int Status = QApplication::exec();
-    delete FormLabel;
-    delete LessonForm;
-    return Status;
+    CreateProgramWindows();
+    // Program start seeded from the time of day; a chosen seed replaces that before the lesson draws.
+    if (Seeded) SeedRandom(Seed);
+    OpenLessonWindow(Lesson, Name);
+    return RunProgram();
 }

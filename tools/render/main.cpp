@@ -1,19 +1,12 @@
-// zorbalit-render [--out DIR] [--screen WxH]...: draws the lesson window on offscreen screens of the given
-// sizes (800x600 and 1280x1024 unless told otherwise) in four states, a new example, a right answer, a
-// shortcoming and an error, and the credits window, and writes them to DIR (default "shots") as PNG.
+// zorbalit-render [--out DIR] [--screen WxH]...: draws every window of the program on offscreen screens of
+// the given sizes (800x600, 1280x1024 and 1920x1080 unless told otherwise), each in the states a pupil
+// brings it to, and writes DIR/WINDOW-WxH-STATE.png (default DIR "shots").
 
-#include "app/FormLabel.h"
-#include "random/RandomSource.h"
-#include "runner/LessonForm.h"
-#include "runner/LessonRunner.h"
 #include "toolkit/OffscreenScreen.h"
 #include "toolkit/Screen.h"
+#include "tools/render/ProgramTour.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QPixmap>
-#include <QTimer>
 
 #include <cstdio>
 #include <filesystem>
@@ -31,99 +24,44 @@ struct TScreenSize {
 };
 
 bool ParseSize(const std::string& Text, TScreenSize& Size) {
-    return std::sscanf(Text.c_str(), "%dx%d", &Size.Width, &Size.Height) == 2 && Size.Width > 0 &&
+    char End = '\0';
+    return std::sscanf(Text.c_str(), "%dx%d%c", &Size.Width, &Size.Height, &End) == 2 && Size.Width > 0 &&
            Size.Height > 0;
 }
 
-// Lets the event loop run until Done holds or five seconds passed.
-template <typename TCondition> bool RunUntil(TCondition Done) {
-    QElapsedTimer Waited;
-    Waited.start();
-    while (!Done() && Waited.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return Done();
+std::string SizeText(const TScreenSize& Size) {
+    return std::to_string(Size.Width) + "x" + std::to_string(Size.Height);
 }
 
-// The current example, replaced by A Sign B after the runner made a real one, and drawn again.
-void SetExample(const TMixedNumber& A, const std::string& Sign, const TMixedNumber& B) {
-    OperandA = A;
-    OperandB = B;
-    SignText = Sign;
-    Solution = ComputeSolution();
-    LessonForm->DrawOperandPictures();
-    LessonForm->ClearExampleArea();
-    LessonForm->DrawExample();
-}
-
-void Answer(const TMixedNumber& Entered) {
-    LessonForm->SpinEditIntPart->setValue(Entered.Whole);
-    LessonForm->SpinEditNum->setValue(Entered.Num);
-    LessonForm->SpinEditDen->setValue(Entered.Den);
-    LessonForm->BitBtn1->click();
-}
-
-bool Save(QWidget* Window, const std::filesystem::path& File) {
-    QCoreApplication::processEvents();
-    const bool Saved = Window->grab().save(QString::fromStdString(File.string()), "PNG");
-    std::printf("%s %s\n", Saved ? "wrote" : "could not write", File.c_str());
-    return Saved;
+// The offscreen platform says for every window that it cannot raise it or pass size hints on; nothing of
+// that shows in a picture.
+void DropPlatformChatter(QtMsgType Type, const QMessageLogContext& Context, const QString& Message) {
+    if (Message.startsWith(QStringLiteral("This plugin does not support"))) return;
+    std::fputs(qPrintable(qFormatLogMessage(Type, Context, Message) + u'\n'), stderr);
 }
 
 int RenderOn(const TScreenSize& Size, const std::filesystem::path& Folder, char** argv) {
+    // Lines of several children share one stream.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const std::filesystem::path ScreenFile =
         UseOffscreenScreen(Size.Width, Size.Height, TPlatformChoice::KeepChosen);
     // Our options are no business of Qt's.
     int QtArgc = 1;
+    qInstallMessageHandler(DropPlatformChatter);
     QApplication Application(QtArgc, argv);
     if (!ScreenFile.empty()) std::filesystem::remove(ScreenFile);
     if (ScreenWidth() != Size.Width || ScreenHeight() != Size.Height) {
-        std::fprintf(stderr, "the screen is %dx%d, not %dx%d (is QT_QPA_PLATFORM set?)\n", ScreenWidth(),
-                     ScreenHeight(), Size.Width, Size.Height);
+        std::fprintf(stderr, "the screen is %dx%d, not %s (is QT_QPA_PLATFORM set?)\n", ScreenWidth(),
+                     ScreenHeight(), SizeText(Size).c_str());
         return 1;
     }
-    std::filesystem::create_directories(Folder);
-    const std::string Prefix =
-        "lesson-window-" + std::to_string(Size.Width) + "x" + std::to_string(Size.Height);
-
-    SeedRandom(2026);
-    BaseFontSize = ScreenHeight() / 32;
-    CreateForm(LessonForm);
-    CreateForm(FormLabel);
-    LessonForm->CreditsForm = FormLabel;
-    LessonNo = 1;
-    PupilName = "Маша";
-    LessonForm->show();
-    if (!RunUntil([] { return ExampleNo == 1; })) {
-        std::fputs("the lesson did not start\n", stderr);
+    std::error_code Error;
+    std::filesystem::create_directories(Folder, Error);
+    if (Error) {
+        std::fprintf(stderr, "cannot make %s: %s\n", Folder.c_str(), Error.message().c_str());
         return 1;
     }
-    // The prompt glides; keep it centred for the picture.
-    LessonForm->StopPromptScroller();
-
-    bool Saved = true;
-    SetExample({2, 1, 4}, SignPlus, {1, 1, 2});
-    Saved &= Save(LessonForm, Folder / (Prefix + "-new.png"));
-    Answer(Solution);
-    Saved &= Save(LessonForm, Folder / (Prefix + "-right.png"));
-
-    LessonForm->BitBtn2->click();
-    LessonForm->StopPromptScroller();
-    SetExample({3, 5, 6}, SignMinus, {1, 1, 3});
-    Answer({2, 3, 6});
-    Saved &= Save(LessonForm, Folder / (Prefix + "-shortcoming.png"));
-    Answer(Solution);
-
-    LessonForm->BitBtn2->click();
-    LessonForm->StopPromptScroller();
-    SetExample({1, 1, 2}, SignTimes, {2, 2, 3});
-    Answer({3, 1, 2});
-    Saved &= Save(LessonForm, Folder / (Prefix + "-error.png"));
-
-    FormLabel->show();
-    Saved &= Save(FormLabel, Folder / ("credits-window-" + std::to_string(Size.Width) + "x" +
-                                       std::to_string(Size.Height) + ".png"));
-    delete FormLabel;
-    delete LessonForm;
-    return Saved ? 0 : 1;
+    return TourProgram(Folder, SizeText(Size)) ? 0 : 1;
 }
 
 } // namespace
@@ -143,22 +81,30 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (Sizes.empty()) Sizes = {{800, 600}, {1280, 1024}};
+    if (Sizes.empty()) Sizes = {{800, 600}, {1280, 1024}, {1920, 1080}};
     if (Sizes.size() == 1) return RenderOn(Sizes.front(), Folder, argv);
 
-    // The offscreen screen's size is fixed when the application starts, so each size gets a run of its own.
+    // The offscreen screen's size is fixed when the application starts, so each size gets a process of its
+    // own; they run side by side.
+    const std::string Out = Folder.string();
+    std::vector<std::string> Screens;
+    for (const TScreenSize& Size : Sizes) Screens.push_back(SizeText(Size));
+    std::vector<pid_t> Children;
     int Status = 0;
-    for (const TScreenSize& Size : Sizes) {
-        const std::string Out = Folder.string();
-        const std::string Screen = std::to_string(Size.Width) + "x" + std::to_string(Size.Height);
+    for (const std::string& Screen : Screens) {
         char OutFlag[] = "--out", ScreenFlag[] = "--screen";
         std::vector<char*> Child{
             argv[0], OutFlag, const_cast<char*>(Out.c_str()), ScreenFlag, const_cast<char*>(Screen.c_str()),
             nullptr};
         pid_t Pid = 0;
+        if (posix_spawn(&Pid, "/proc/self/exe", nullptr, nullptr, Child.data(), environ) != 0)
+            Status = 1;
+        else
+            Children.push_back(Pid);
+    }
+    for (pid_t Pid : Children) {
         int ChildStatus = 0;
-        if (posix_spawn(&Pid, "/proc/self/exe", nullptr, nullptr, Child.data(), environ) != 0 ||
-            waitpid(Pid, &ChildStatus, 0) != Pid || !WIFEXITED(ChildStatus) || WEXITSTATUS(ChildStatus) != 0)
+        if (waitpid(Pid, &ChildStatus, 0) != Pid || !WIFEXITED(ChildStatus) || WEXITSTATUS(ChildStatus) != 0)
             Status = 1;
     }
     return Status;
