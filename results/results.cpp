@@ -30,11 +30,13 @@ TMemo* Column(QWidget* Parent, const char* Name, Qt::Alignment Alignment, const 
     // A plain box with a small margin: the columns join without frames, and a number keeps clear of the
     // name beside it.
     Memo->setFrameShape(QFrame::NoFrame);
+    Memo->setAutoFillBackground(true);
     Memo->document()->setDocumentMargin(2);
     Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QPalette Palette = Memo->palette();
     Palette.setColor(QPalette::Base, Background);
+    Palette.setColor(QPalette::Window, Background);
     Palette.setColor(QPalette::Text, Colours::Black);
     Memo->setPalette(Palette);
     return Memo;
@@ -149,6 +151,10 @@ void TFormResults::FormCreate() {
     for (TMemo* Memo : Columns) {
         Memo->ClearLines();
         Memo->setFont(TableFont);
+        // Half a blank on either side, in the column's colour, keeps a number clear of the name or the
+        // number in the next column.
+        const int Pad = QFontMetrics(TableFont).horizontalAdvance(QLatin1Char(' ')) / 2;
+        Memo->SetSideMargins(Pad);
     }
     NewestLineHeight = QFontMetrics(TableFont).height();
 

@@ -182,6 +182,8 @@ class TMemo : public QPlainTextEdit {
     void SetLines(const QStringList& NewLines);
     const QStringList& Lines() const { return Content; }
     void SetAlignment(Qt::Alignment Alignment);
+    // Room on the left and the right of the text, in the box's own colour.
+    void SetSideMargins(int Pixels) { setViewportMargins(Pixels, 0, Pixels, 0); }
 
   private:
     void ShowLines();
