@@ -1,0 +1,306 @@
+// One lesson along the whole road, as a pupil takes it: the title, the chooser, the greeting, eight
+// examples read off the window and answered through its fields, the summary, the results table, a repeat,
+// and the end of the program. The answers, the mark and the report are worked out here from what the
+// windows showed and what the pupil entered.
+
+#include "Pupil.h"
+
+#include "toolkit/Screen.h"
+#include "toolkit/support/QtPrinting.h"
+
+#include <QFontMetrics>
+
+namespace {
+
+using namespace pupil;
+
+// What the pupil got wrong or left unsimplified over the lesson.
+struct TCounts {
+    int Errors = 0, WholeParts = 0, Reductions = 0;
+};
+
+// The school mark of a lesson.
+int MarkOf(const TCounts& C) {
+    const double Score = 8 - C.Errors - 0.5 * C.Reductions - 0.5 * C.WholeParts;
+    const int Truncated = static_cast<int>(Score);
+    if (Truncated == 8) return 5;
+    if (Truncated <= 4) return 2;
+    return C.Errors + C.Reductions + C.WholeParts > 2 ? 3 : 4;
+}
+
+// The summary's lines with text, top to bottom. Lines measures the summary's text as it shows it: the
+// advice on reducing joins the line before it only when the line with the count is the wider one.
+QStringList ExpectedReport(const QString& Name, const TCounts& C, int Mark, const QFontMetrics& Lines) {
+    QString Praise, Count, Advice, MoreAdvice;
+    if (Mark == 5) Praise = QStringLiteral("Прекрасная работа!");
+    if (C.Errors > 0) Praise = QStringLiteral("Количество ошибок: %1.").arg(C.Errors);
+    if (C.WholeParts + C.Reductions > 0) {
+        Count = QStringLiteral("Количество недочетов: %1.").arg(C.WholeParts + C.Reductions);
+        Advice = QStringLiteral("Обрати внимание на ");
+        if (C.WholeParts > 0) Advice += QStringLiteral("выделение целой части");
+        if (C.WholeParts > 0 && C.Reductions == 0) Advice += u'.';
+        if (C.Reductions > 0) {
+            MoreAdvice =
+                (C.WholeParts > 0 ? QStringLiteral("и ") : QString()) + QStringLiteral("сокращение дробей.");
+            if (Lines.horizontalAdvance(Count) > Lines.horizontalAdvance(Advice)) {
+                Advice += MoreAdvice;
+                MoreAdvice.clear();
+            }
+        }
+    }
+    const QString Last = Mark > 2 ? QStringLiteral("Твоя оценка: %1.").arg(Mark)
+                                  : QStringLiteral("Постарайся впредь быть внимательнее.");
+    QStringList Report{QStringLiteral("Спасибо, ") + Name + u'!'};
+    for (const QString& Line : {Praise, Count, Advice, MoreAdvice, Last})
+        if (!Line.isEmpty()) Report.append(Line);
+    return Report;
+}
+
+QStringList ShownReport() {
+    QStringList Shown;
+    for (TLabel* Line : {Summary()->Label1, Summary()->Label2, Summary()->Label3, Summary()->Label4,
+                         Summary()->Label6, Summary()->Label7})
+        if (Line->isVisible()) Shown.append(Line->text());
+    return Shown;
+}
+
+// What the pupil does with one example before answering it right.
+enum class TFirstTry { Right, Wrong, WholePartKept, NotReduced };
+
+const char* TryName(TFirstTry Try) {
+    switch (Try) {
+    case TFirstTry::Right:
+        return "right at once";
+    case TFirstTry::Wrong:
+        return "a wrong answer first";
+    case TFirstTry::WholePartKept:
+        return "the whole part not extracted first";
+    case TFirstTry::NotReduced:
+        return "the fraction not reduced, twice, first";
+    }
+    return "";
+}
+
+// The first example gets a wrong answer; the first later one whose value has a whole part, that part left
+// in the fraction; the first one after that with a fraction, the fraction unreduced. The rest are right.
+TFirstTry Plan(int ExampleNumber, const TAnswer& Right, bool& WholePartDone, bool& ReductionDone) {
+    if (ExampleNumber == 1) return TFirstTry::Wrong;
+    if (!WholePartDone && Right.Whole > 0 && Right.Whole * Right.Den + Right.Num <= 999) {
+        WholePartDone = true;
+        return TFirstTry::WholePartKept;
+    }
+    if (!ReductionDone && Right.Num > 0 && 3 * Right.Den <= 999) {
+        ReductionDone = true;
+        return TFirstTry::NotReduced;
+    }
+    return TFirstTry::Right;
+}
+
+QColor MarkColour(TFirstTry Try) {
+    switch (Try) {
+    case TFirstTry::Right:
+        return Colours::Green;
+    case TFirstTry::Wrong:
+        return Colours::Red;
+    case TFirstTry::WholePartKept:
+    case TFirstTry::NotReduced:
+        return Colours::Fuchsia;
+    }
+    return {};
+}
+
+const QString LessonTitleFive = QStringLiteral("Урок 5. Сложение обыкновенных дробей");
+
+const QStringList LessonFiveDescription{
+    QStringLiteral("Сложение дробей (все случаи):"),
+    QStringLiteral("- сложение дробей с одинаковыми и различными знаменателями (взаимно простыми, кратными и "
+                   "НОК которых больше каждого из знаменателей, но меньше их произведения);"),
+    QStringLiteral("- сложение дробей с одинаковыми и различными числителями;"),
+    QStringLiteral("- сложение дробей с увеличением и без увеличения целой части;"),
+    QStringLiteral("- сложение дробей с целым результатом;"),
+    QStringLiteral("- сложение дробей с сократимым результатом;"),
+    QStringLiteral("- сложение дроби с целым числом."),
+};
+
+using Road = Program;
+
+TEST_F(Road, OneLessonFromTheTitleWindowToTheEndOfTheProgram) {
+    const QString Name = QStringLiteral("Маша Петрова");
+    EXPECT_EQ(VisibleWindows(), (std::vector<std::string>{"title"}));
+
+    // The title window: Start.
+    Click(Title()->BitBtn1);
+    ASSERT_NO_FATAL_FAILURE(Settle(FormMainMenu));
+    EXPECT_EQ(VisibleWindows(), (std::vector<std::string>{"chooser"}));
+
+    // The chooser: addition, then lesson 5, read before it is started.
+    ClickChoice(Chooser()->Topic1);
+    EXPECT_EQ(Chooser()->MemoContent->Lines().size(), 7);
+    EXPECT_EQ(
+        Chooser()->MemoContent->Lines().value(0),
+        QStringLiteral("Каждый урок по каждой теме состоит из восьми примеров, охватывающих практически все "
+                       "основные особенности, характерные для данной темы."))
+        << "a topic of several lessons shows the general text until a lesson is picked";
+    EXPECT_FALSE(Chooser()->BitBtn1->isEnabled());
+    ClickChoice(Chooser()->RadioButton5);
+    EXPECT_EQ(Chooser()->RadioButton5->text(), QStringLiteral("Урок 5"));
+    EXPECT_EQ(Chooser()->MemoContent->Lines(), LessonFiveDescription);
+    ASSERT_TRUE(Chooser()->BitBtn1->isEnabled());
+    Click(Chooser()->BitBtn1);
+    ASSERT_NO_FATAL_FAILURE(Settle(Form3));
+    EXPECT_EQ(VisibleWindows(), (std::vector<std::string>{"greeting"}));
+
+    // The greeting: the lesson's title above, the name typed, Enter.
+    EXPECT_EQ(Greeting()->windowTitle(), LessonTitleFive);
+    EXPECT_FALSE(Greeting()->BitBtn1->isEnabled()) << "no name yet";
+    ASSERT_EQ(QApplication::focusWidget(), Greeting()->Edit1);
+    ASSERT_NO_FATAL_FAILURE(Type(Name));
+    EXPECT_EQ(Greeting()->Edit1->text(), Name);
+    Press(Qt::Key_Return);
+    ASSERT_NO_FATAL_FAILURE(Settle(LessonForm));
+    EXPECT_EQ(VisibleWindows(), (std::vector<std::string>{"lesson"}));
+    EXPECT_EQ(LessonForm->windowTitle(), LessonTitleFive);
+
+    // Eight examples, each read off the window and answered through the fields.
+    TCounts Counts;
+    bool WholePartDone = false, ReductionDone = false;
+    std::vector<TFirstTry> Tries;
+    for (int Number = 1; Number <= 8; ++Number) {
+        TExampleLine Example;
+        ASSERT_NO_FATAL_FAILURE(ReadExample(Example));
+        const QString Question = ExampleLine();
+        const QString Shown = Question.chopped(1); // "... = "
+        const TAnswer Right = Simplest(Example.Value);
+        const TFirstTry Try = Plan(Number, Right, WholePartDone, ReductionDone);
+        Tries.push_back(Try);
+        SCOPED_TRACE("example " + std::to_string(Number) + " \"" + Question.toStdString() + "\", " +
+                     TryName(Try));
+        EXPECT_EQ(LessonForm->Label1->text(), Name + u'!');
+        EXPECT_EQ(LessonForm->ProgressShape(Number)->BrushColour(), Colours::Yellow) << "the current mark";
+        EXPECT_TRUE(LessonForm->BitBtn1->isEnabled());
+        EXPECT_FALSE(LessonForm->BitBtn2->isEnabled());
+        // OK by the mouse on even examples, Enter in a field on odd ones.
+        const auto GiveOk = [&] {
+            if (Number % 2 == 0)
+                Click(LessonForm->BitBtn1);
+            else
+                Press(Qt::Key_Return);
+        };
+
+        switch (Try) {
+        case TFirstTry::Right:
+            break;
+        case TFirstTry::Wrong:
+            EnterAnswer({Right.Whole + 1, Right.Num, Right.Den});
+            GiveOk();
+            ++Counts.Errors;
+            EXPECT_EQ(Message(), QStringLiteral("ОШИБКА!"));
+            EXPECT_EQ(ExampleLine(), Question) << "a wrong answer is not drawn";
+            EXPECT_EQ(QApplication::focusWidget(), LessonForm->SpinEditIntPart);
+            break;
+        case TFirstTry::WholePartKept: {
+            const TAnswer Raw{0, Right.Whole * Right.Den + Right.Num, Right.Den};
+            EnterAnswer(Raw);
+            GiveOk();
+            ++Counts.WholeParts;
+            EXPECT_EQ(Message(), QStringLiteral("Выдели целую часть!"));
+            EXPECT_EQ(ExampleLine(), Shown + AnswerText(Raw)) << "the answer is drawn as entered";
+            EXPECT_EQ(QApplication::focusWidget(), LessonForm->SpinEditIntPart);
+            break;
+        }
+        case TFirstTry::NotReduced:
+            // Twice, so that the two kinds of shortcoming differ in number and cannot pass for each other.
+            for (const int Factor : {2, 3}) {
+                const TAnswer Raw{Right.Whole, Factor * Right.Num, Factor * Right.Den};
+                EnterAnswer(Raw);
+                GiveOk();
+                ++Counts.Reductions;
+                EXPECT_EQ(Message(), QStringLiteral("Сократи дробь!"));
+                EXPECT_EQ(ExampleLine(), Shown + AnswerText(Raw)) << "the answer is drawn as entered";
+                EXPECT_EQ(QApplication::focusWidget(), LessonForm->SpinEditNum);
+            }
+            break;
+        }
+        if (Try != TFirstTry::Right) {
+            EXPECT_TRUE(LessonForm->BitBtn1->isEnabled()) << "the pupil may try again";
+            EXPECT_FALSE(LessonForm->BitBtn2->isEnabled()) << "no way on before a right answer";
+        }
+
+        EnterAnswer(Right);
+        GiveOk();
+        ASSERT_EQ(Message(), QStringLiteral("ПРАВИЛЬНО!"));
+        EXPECT_EQ(ExampleLine(), Shown + AnswerText(Right));
+        EXPECT_FALSE(LessonForm->BitBtn1->isEnabled());
+        ASSERT_TRUE(LessonForm->BitBtn2->isEnabled());
+        EXPECT_EQ(QApplication::focusWidget(), LessonForm->BitBtn2);
+        // Next by Enter on odd examples, by the mouse on even ones.
+        if (Number % 2 == 1)
+            Press(Qt::Key_Return);
+        else
+            Click(LessonForm->BitBtn2);
+    }
+    ASSERT_TRUE(WholePartDone && ReductionDone) << "the lesson gave no example for one of the shortcomings";
+
+    // The summary.
+    ASSERT_NO_FATAL_FAILURE(Settle(FormResume));
+    EXPECT_EQ(VisibleWindows(), (std::vector<std::string>{"summary"}));
+    for (int Mark = 1; Mark <= 7; ++Mark)
+        EXPECT_EQ(LessonForm->ProgressShape(Mark)->BrushColour(),
+                  MarkColour(Tries[static_cast<std::size_t>(Mark - 1)]))
+            << "mark " << Mark << ", " << TryName(Tries[static_cast<std::size_t>(Mark - 1)]);
+    EXPECT_EQ(LessonForm->ProgressShape(8)->BrushColour(), Colours::Yellow)
+        << "the last mark is never coloured";
+    const int Mark = MarkOf(Counts);
+    EXPECT_EQ(Mark, 3) << "one error and three shortcomings";
+    EXPECT_EQ(Summary()->windowTitle(), LessonTitleFive);
+    EXPECT_EQ(ShownReport(), ExpectedReport(Name, Counts, Mark, QFontMetrics(Summary()->Label3->font())));
+    EXPECT_FALSE(Summary()->BitBtn2->isEnabled());
+
+    // "вывести оценки": the table with this lesson's row.
+    ClickChoice(Summary()->RadioButton3);
+    EXPECT_EQ(Summary()->RadioButton3->text(), QStringLiteral("вывести оценки"));
+    ASSERT_TRUE(Summary()->BitBtn2->isEnabled());
+    Click(Summary()->BitBtn2);
+    ASSERT_NO_FATAL_FAILURE(Settle(FormResults));
+    EXPECT_EQ(VisibleWindows(), (std::vector<std::string>{"results"}));
+    const QStringList Row{QStringLiteral("1"),
+                          Name,
+                          QStringLiteral("5"),
+                          QString::number(Counts.Errors),
+                          QString::number(Counts.WholeParts),
+                          QString::number(Counts.Reductions),
+                          QString::number(Mark)};
+    QStringList Table;
+    for (TMemo* Column : {Results()->Memo1, Results()->Memo2, Results()->Memo3, Results()->Memo4,
+                          Results()->Memo5, Results()->Memo6, Results()->Memo7}) {
+        EXPECT_EQ(Column->Lines().size(), 1);
+        Table.append(Column->Lines().value(0));
+    }
+    EXPECT_EQ(Table, Row);
+
+    // "повторить урок": the greeting again, for the same lesson, with an empty field.
+    ClickChoice(Results()->RadioButton1);
+    EXPECT_EQ(Results()->RadioButton1->text(), QStringLiteral("повторить урок"));
+    Click(Results()->BitBtn2);
+    ASSERT_NO_FATAL_FAILURE(Settle(Form3));
+    EXPECT_EQ(VisibleWindows(), (std::vector<std::string>{"greeting"}));
+    EXPECT_EQ(Greeting()->windowTitle(), LessonTitleFive);
+    EXPECT_TRUE(Greeting()->Edit1->text().isEmpty());
+
+    // Its close box: the continue dialog, every choice open after a finished lesson.
+    CloseBox(Greeting());
+    ASSERT_NO_FATAL_FAILURE(Settle(FormRestart));
+    EXPECT_EQ(VisibleWindows(), (std::vector<std::string>{"continue"}));
+    EXPECT_TRUE(Continue()->RadioButton1->isEnabled());
+    EXPECT_TRUE(Continue()->RadioButton3->isEnabled());
+    EXPECT_FALSE(Continue()->BitBtn2->isEnabled());
+
+    // "закончить работу".
+    ClickChoice(Continue()->RadioButton4);
+    EXPECT_EQ(Continue()->RadioButton4->text(), QStringLiteral("закончить работу"));
+    Click(Continue()->BitBtn2);
+    EXPECT_TRUE(ProgramEnded());
+    EXPECT_TRUE(VisibleWindows().empty()) << "ending the program closes every window";
+}
+
+} // namespace
