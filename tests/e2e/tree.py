@@ -192,6 +192,21 @@ class Window:
         return "showing" in states(self.node)
 
 
+def window_manager_caption(env):
+    """The caption of the window that openbox holds active, which is where its own keys (Alt+F4) go."""
+    def prop(*args):
+        result = subprocess.run(["xprop", *args], env=env, capture_output=True, text=True, timeout=5)
+        return result.stdout.strip() if result.returncode == 0 else ""
+    active = prop("-root", "_NET_ACTIVE_WINDOW").split()
+    if not active or not active[-1].startswith("0x") or int(active[-1], 16) == 0:
+        return None
+    name = prop("-id", active[-1], "_NET_WM_NAME")
+    if "= " not in name:
+        return None
+    value = name.split("= ", 1)[1]
+    return value[1:-1] if value.startswith('"') else value
+
+
 def press_keys(env, *keys):
     """Real key presses through the X server, into whatever window has the keyboard focus."""
     subprocess.run(["xdotool", "key", "--delay", "20", *keys], env=env, check=True, timeout=10)

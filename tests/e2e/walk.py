@@ -85,6 +85,24 @@ class Pupil:
     def wait_active(self, window):
         self.wait(window.is_active, f"the {window.what} to become the active window", window)
 
+    def close(self, window):
+        """The close box, by the window manager's Alt+F4: no accessible action closes a window. Openbox
+        closes the window it holds active, which it may learn of later than the program does."""
+        self.wait_active(window)
+        caption = window.name()
+        self.wait(lambda: tree.window_manager_caption(self.env) == caption,
+                  f"openbox to hold the {window.what} ({caption!r}) active", window)
+        # Now and then the first Alt+F4 on a fresh X server is not taken: openbox and the program are idle
+        # and the window stays. Pressed again only while the window still shows, and said so in the log.
+        for attempt in range(3):
+            tree.press_keys(self.env, "alt+F4")
+            try:
+                tree.wait_until(lambda: not window.is_showing(), 1.5, f"the {window.what} to close")
+                return
+            except tree.WalkFailure:
+                step(f"  Alt+F4 left the {window.what} open (attempt {attempt + 1}); pressed again")
+        raise tree.WalkFailure(f"three presses of Alt+F4 did not close the {window.what}", window)
+
 
 class ActionPupil(Pupil):
     """Presses, toggles and fills in through the accessibility interfaces."""
@@ -112,10 +130,6 @@ class ActionPupil(Pupil):
     def next_example(self, lesson, number):
         self.program.do_action(lesson.next, "Press")
 
-    def close(self, window):
-        # No accessible action closes a window: the window manager's Alt+F4 does.
-        self.wait_active(window)
-        tree.press_keys(self.env, "alt+F4")
 
 
 class KeyboardPupil(Pupil):
@@ -206,9 +220,6 @@ class KeyboardPupil(Pupil):
                   lesson.window)
         self.keys("Return" if number % 2 else "alt+Cyrillic_de")  # "&Дальше"
 
-    def close(self, window):
-        self.wait_active(window)
-        self.keys("alt+F4")
 
 
 class LessonWindow:
