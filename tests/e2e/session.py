@@ -25,6 +25,7 @@ REQUIRED = [
     ("xprop", "x11-utils"),
     ("xdotool", "xdotool"),
     ("dbus-daemon", "dbus"),
+    ("dbus-send", "dbus"),
     (BUS_LAUNCHER, "at-spi2-core"),
 ]
 

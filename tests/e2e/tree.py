@@ -75,9 +75,47 @@ def walk(node):
         stack.extend(reversed([c for c in children if c is not None]))
 
 
+def pump():
+    """Delivers the events that have come in; libatspi hands them over only from the main loop."""
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+
+
+class Announcements:
+    """What a screen reader is told without asking: changed names and announcements, with their texts."""
+
+    TYPES = ("object:property-change:accessible-name", "object:announcement")
+
+    def __init__(self):
+        self.heard = []
+        self.listener = Atspi.EventListener.new(self._heard)
+        for event_type in self.TYPES:
+            self.listener.register(event_type)
+
+    def _heard(self, event):
+        # No questions back to the program from here: only what the event carries. A changed name comes
+        # with its source; an announcement with its text.
+        data = event.any_data
+        source = event.source.path if event.source is not None else None
+        self.heard.append((source, data if isinstance(data, str) else None))
+
+    def mark(self):
+        pump()
+        return len(self.heard)
+
+    def told(self, mark, node, text):
+        """Whether, since `mark`, the name of `node` changed while it reads `text`, or `text` was announced."""
+        pump()
+        heard = self.heard[mark:]
+        return (any(data == text for _, data in heard)
+                or (any(source == node.path for source, _ in heard) and node.get_name() == text))
+
+
 def wait_until(predicate, timeout, what, where=None, interval=0.005):
     deadline = time.monotonic() + timeout
     while True:
+        pump()
         value = predicate()
         if value:
             return value

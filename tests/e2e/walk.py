@@ -406,12 +406,16 @@ def give_answer(pupil, lesson, answer, verdict):
     pupil.enter_answer(lesson, answer)
     values = [int(f.get_current_value()) for f in lesson.fields]
     check(values == list(answer), f"the answer fields read {values}, expected {list(answer)}", lesson.window)
+    heard = ANNOUNCEMENTS.mark()
     pupil.check_answer(lesson)
     # The same verdict twice in a row would not show as a change; each answer here draws a new one.
     pupil.wait(lambda: lesson.message.get_name() != before, f"a verdict after {list(answer)}",
                lesson.window)
     got = lesson.message.get_name()
     check(got == verdict, f"the answer {list(answer)} drew {got!r}, expected {verdict!r}", lesson.window)
+    # The pupil who cannot see the panel must be told of the verdict without looking for it.
+    pupil.wait(lambda: ANNOUNCEMENTS.told(heard, lesson.message, verdict),
+               f"an accessible event telling {verdict!r}", lesson.window, timeout=2)
 
 
 def main():
@@ -443,6 +447,8 @@ def main():
         os.environ.update(desktop.env)
         import tree as tree_module  # binds libatspi to this desktop's bus
         tree = tree_module
+        global ANNOUNCEMENTS
+        ANNOUNCEMENTS = tree.Announcements()
         signal.signal(signal.SIGALRM, out_of_time)
         signal.alarm(DEADLINE_SECONDS)
         step(f"desktop {desktop.env['DISPLAY']} ready")
