@@ -30,6 +30,11 @@ REQUIRED = [
 ]
 
 
+# The Cyrillic letters of the accelerators the walks press (lower and upper case keysyms): С of "&Старт",
+# Д of "&Дальше".
+CYRILLIC_KEYS = [(0x6D3, 0x6F3), (0x6C4, 0x6E4)]
+
+
 class SetupError(Exception):
     """The desktop could not be built; the message says what is missing."""
 
@@ -151,6 +156,7 @@ class Desktop:
         display = self.read_line(read_end, 10, "Xvfb to name its display")
         os.close(read_end)
         self.env["DISPLAY"] = ":" + display
+        map_spare_keys(self.env["DISPLAY"], CYRILLIC_KEYS)
 
         bus_socket = os.path.join(runtime, "bus")
         bus = self.spawn("dbus-daemon", ["dbus-daemon", "--session", "--nofork", "--nopidfile",
@@ -238,3 +244,40 @@ def end_process(pid, ended, grace=2.0):
             if ended():
                 return
             time.sleep(0.01)
+
+
+def map_spare_keys(display, keysyms):
+    """Puts the given letters on unused key codes for good, before any client starts. xdotool would map
+    a missing letter itself just for the press and take it away again, and a program that reads the
+    new key map after the key loses the press."""
+    x11 = ctypes.CDLL("libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XGetKeyboardMapping.restype = ctypes.POINTER(ctypes.c_ulong)
+    x11.XGetKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_ubyte, ctypes.c_int,
+                                        ctypes.POINTER(ctypes.c_int)]
+    x11.XChangeKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int,
+                                           ctypes.POINTER(ctypes.c_ulong), ctypes.c_int]
+    x11.XDisplayKeycodes.argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int)]
+    for name in ("XFree", "XSync", "XCloseDisplay"):
+        getattr(x11, name).argtypes = [ctypes.c_void_p] + ([ctypes.c_int] if name == "XSync" else [])
+    connection = x11.XOpenDisplay(display.encode())
+    if not connection:
+        raise SetupError(f"cannot open the display {display} to set up the keys")
+    try:
+        low, high = ctypes.c_int(), ctypes.c_int()
+        x11.XDisplayKeycodes(connection, ctypes.byref(low), ctypes.byref(high))
+        per = ctypes.c_int()
+        count = high.value - low.value + 1
+        table = x11.XGetKeyboardMapping(connection, low.value, count, ctypes.byref(per))
+        spare = [low.value + k for k in range(count)
+                 if all(table[k * per.value + i] == 0 for i in range(per.value))]
+        x11.XFree(table)
+        if len(spare) < len(keysyms):
+            raise SetupError("the X server has no spare key codes for the Cyrillic accelerators")
+        for keycode, (lower, upper) in zip(reversed(spare), keysyms):
+            row = (ctypes.c_ulong * 2)(lower, upper)
+            x11.XChangeKeyboardMapping(connection, keycode, 2, row, 1)
+        x11.XSync(connection, 0)
+    finally:
+        x11.XCloseDisplay(connection)

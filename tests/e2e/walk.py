@@ -12,6 +12,7 @@ end of the program with exit status 0.
 
 import argparse
 import os
+import re
 import signal
 import sys
 import time
@@ -60,6 +61,11 @@ GENERAL_TEXT_START = "Каждый урок по каждой теме сост�
 TOPICS = ["Сложение", "Вычитание", "Сложение и вычитание", "Умножение", "Деление", "Умножение и деление",
           "Все действия"]
 CHOICES = ["повторить урок", "перейти к другому уроку", "вывести оценки", "закончить работу"]
+MARK = re.compile(r"^пример (\d): ")
+# What each progress mark says, by how its example went.
+MARK_STATES = {"current": "текущий", "ahead": "впереди", WRONG: "решён с ошибкой",
+               WHOLE_NOT_EXTRACTED: "решён с недочётом", NOT_REDUCED: "решён с недочётом",
+               None: "решён без ошибок"}
 RESULT_COLUMNS = ["№", "Имя", "Урок", "Ошибки", "Недочеты: цел.ч.", "Недочеты: сокр.", "Оценка"]
 
 
@@ -228,22 +234,44 @@ class LessonWindow:
     def __init__(self, program, lesson):
         window = program.window("lesson window", lambda w: w.get_name() == lesson["title"])
         self.window = window
-        fillers = window.all(tree.Atspi.Role.FILLER)
+        # The painted example is read as text by its name; so is the message panel, the verdict's place.
         first = tree.wait_until(
-            lambda: [n for n in fillers if n.get_name().endswith(" = ?")], 5,
+            lambda: [n for n in window.nodes if n.get_name().endswith(" = ?")], 5,
             "the first example (a control named \"… = ?\")", window)
         check(len(first) == 1, f"{len(first)} controls are named like an example", window)
         self.example = first[0]
-        panels = [n for n in fillers if n.get_name() == PROMPT]
-        check(len(panels) == 1, f"{len(panels)} fillers are named {PROMPT!r}, expected the message panel",
-              window)
+        panels = [n for n in window.nodes if n.get_name() == PROMPT]
+        check(len(panels) == 1, f"{len(panels)} controls are named {PROMPT!r}, expected the message panel "
+              "alone", window)
         self.message = panels[0]
+        self.pictures = window.all(tree.Atspi.Role.IMAGE)
+        check(len(self.pictures) == 2, f"{len(self.pictures)} pictures, expected the two operands", window)
+        marks = {}
+        for node in window.nodes:
+            match = MARK.match(node.get_name())
+            if match:
+                marks[int(match[1])] = node
+        check(sorted(marks) == list(range(1, 9)), f"progress marks found: {sorted(marks)}, expected 1 to 8",
+              window)
+        self.marks = [marks[n] for n in range(1, 9)]
         spin = tree.Atspi.Role.SPIN_BUTTON
         self.fields = [window.one(spin, "Целая часть:"), window.one(spin, "Числитель:"),
                        window.one(spin, "Знаменатель:")]
         self.ok = window.button("OK")
         self.next = window.button("Дальше")
         self.checks = 0
+        self.outcomes = []  # the fault of each example finished, None for none
+
+
+def check_marks(lesson, current):
+    """The progress marks as the pupil hears them: the examples done by how they went, the current one, the
+    rest ahead."""
+    wanted = [MARK_STATES[f] for f in lesson.outcomes] + [MARK_STATES["current"]]
+    wanted += [MARK_STATES["ahead"]] * (8 - len(wanted))
+    wanted = [f"пример {n}: {state}" for n, state in enumerate(wanted, 1)]
+    tree.wait_until(lambda: [m.get_name() for m in lesson.marks] == wanted, 2,
+                    f"the progress marks to read {wanted} (they read "
+                    f"{[m.get_name() for m in lesson.marks]})", lesson.window)
 
 
 def enabled(node):
@@ -255,6 +283,8 @@ def walk(program, pupil, lesson):
 
     step("title window")
     title = program.window("title window", lambda w: w.get_name() == CAPTION)
+    strips = [n.get_name() for n in title.all(tree.Atspi.Role.IMAGE)]
+    check(strips and all(strips), f"the title window's pictures are named {strips}", title)
     pupil.start(title)
 
     step("chooser")
@@ -310,6 +340,13 @@ def walk(program, pupil, lesson):
               str(given[NOT_REDUCED]), str(grade)]
     check(row == wanted, f"the results row reads {row}, expected {wanted}", results)
     step(f"  row: {' | '.join(row)}")
+    # Read row by row, the table says every cell with its column's name.
+    table = [n for n in results.nodes if n.get_name() == "Выставленные оценки" and n.get_description()]
+    check(len(table) == 1, "no control named \"Выставленные оценки\" describes the rows", results)
+    spoken = ", ".join(f"{column} {cell}" for column, cell in zip(RESULT_COLUMNS, wanted))
+    check(table[0].get_description().splitlines()[-1] == spoken,
+          f"the table's last row is described as {table[0].get_description().splitlines()[-1]!r}, "
+          f"expected {spoken!r}", results)
     choose_and_confirm(pupil, results, "повторить урок")
 
     step("greeting again, closed")
@@ -358,6 +395,10 @@ def solve_example(pupil, lesson, number, given):
     a, sign, b, answer = arithmetic.parse_example(text)
     check(answer == "?", f"example {number} stands as {text!r}, expected a question mark", window)
     solution = arithmetic.solve(a, sign, b)
+    pictures = [p.get_name() for p in lesson.pictures]
+    check(pictures == [arithmetic.mixed_text(a), arithmetic.mixed_text(b)],
+          f"the operand pictures are named {pictures} beside {text!r}", window)
+    check_marks(lesson, number)
     line = f"example {number}: {text}  ->  {arithmetic.mixed_text(solution)}"
 
     fault = pick_fault(solution, number, given)
@@ -381,6 +422,7 @@ def solve_example(pupil, lesson, number, given):
           "disabled", window)
     step("  " + line)
 
+    lesson.outcomes.append(fault)
     pupil.next_example(lesson, number)
     if number < 8:
         pupil.wait(lambda: lesson.example.get_name().endswith(" = ?") and lesson.message.get_name() == PROMPT,
