@@ -61,6 +61,7 @@ TFormAbout::TFormAbout() : TForm(TBorderStyle::None) {
     QStringList Lines;
     for (const char* Line : AboutLines) Lines.append(QString::fromUtf8(Line));
     Memo1->SetLines(Lines);
+    Memo1->setAccessibleName(QStringLiteral("О программе"));
     Panel1->FillWith(Memo1);
 
     BitBtn1 = new TBitBtn(Area, TBitBtnKind::Custom, {});

@@ -132,6 +132,9 @@ void TFormMainMenu::CreateControls() {
     MemoContent->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     MemoContent->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MemoContent->SetAlignment(Qt::AlignHCenter);
+    // Reached with Tab, its lines are read with the arrow keys.
+    MemoContent->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    MemoContent->setAccessibleName(GroupBoxContent->title());
     QPalette MemoPalette = MemoContent->palette();
     MemoPalette.setColor(QPalette::Base, Colours::ButtonFace());
     MemoPalette.setColor(QPalette::Text, Colours::Navy);

@@ -2,6 +2,7 @@
 
 #include "random/RandomSource.h"
 #include "runner/PictureColours.h"
+#include "toolkit/Accessibility.h"
 #include "toolkit/Program.h"
 #include "toolkit/Screen.h"
 #include "toolkit/Windows.h"
@@ -107,9 +108,12 @@ void TMainForm1::CreateControls() {
         Shape = Named(new TShape(Panel), ShapeName);
         Shape->SetBrushColour(Colours::Navy);
         Shape->SetPenColour(Colours::Navy);
+        HideFromScreenReaders(Shape);
         Panel->FillWith(Shape);
         Box = Named(new TPaintBox(Panel), BoxName);
         Box->SetBackground(Colours::Navy);
+        // The circles change every second; what they are is all a screen reader needs to say.
+        ShowAsPicture(Box, QStringLiteral("Картинка: дроби кругами"));
         Panel->FillWith(Box);
         return Panel;
     };

@@ -2,6 +2,7 @@
 
 #include "results/ChoiceParts.h"
 #include "runner/LessonRunner.h"
+#include "toolkit/Accessibility.h"
 #include "toolkit/Program.h"
 #include "toolkit/Screen.h"
 #include "toolkit/Windows.h"
@@ -47,6 +48,8 @@ TShape* HeaderBox(QWidget* Parent, const char* Name) {
     Shape->setObjectName(QString::fromLatin1(Name));
     Shape->SetBrushColour(Blue);
     Shape->SetPenColour(Colours::Black);
+    // The caption on it says what the box only colours.
+    HideFromScreenReaders(Shape);
     return Shape;
 }
 
@@ -96,6 +99,8 @@ TFormResults::TFormResults() : TForm(TBorderStyle::Dialog) {
     Memo5->setAccessibleName(QStringLiteral("Недочеты: цел.ч."));
     Memo6->setAccessibleName(QStringLiteral("Недочеты: сокр."));
     Memo7->setAccessibleName(QStringLiteral("Оценка"));
+    // The columns are read one by one; the table's panel reads them row by row.
+    Panel1->setAccessibleName(Label1->text());
 
     Shape1 = HeaderBox(Panel1, "Shape1");
     Shape2 = HeaderBox(Panel1, "Shape2");
@@ -230,6 +235,21 @@ void TFormResults::AppendResultRow(const TLessonResult& Result, std::int32_t Cou
     if (Count > 10)
         for (TMemo* Memo : Columns) Memo->DeleteFirstLine();
     NewestLineHeight = QFontMetrics(TableFont).height();
+    DescribeRows();
+}
+
+void TFormResults::DescribeRows() {
+    TMemo* const Columns[] = {Memo1, Memo2, Memo3, Memo4, Memo5, Memo6, Memo7};
+    QStringList Rows;
+    for (int Row = 0; Row < Memo1->Lines().size(); ++Row) {
+        QStringList Cells;
+        for (TMemo* Memo : Columns) {
+            const QStringList& Lines = Memo->Lines();
+            Cells.append(Memo->accessibleName() + u' ' + (Row < Lines.size() ? Lines.at(Row) : QString()));
+        }
+        Rows.append(Cells.join(QStringLiteral(", ")));
+    }
+    Panel1->setAccessibleDescription(Rows.join(u'\n'));
 }
 
 void TFormResults::FormActivate(TActivation) {

@@ -42,6 +42,8 @@ class TFormResults final : public TForm {
 
   private:
     int TextWidth(const QFont& Font, const QString& Text) const;
+    // The table's rows for a screen reader, one line each, every cell after its column's header.
+    void DescribeRows();
     // The height of the newest name's line.
     int NewestLineHeight = 0;
 };

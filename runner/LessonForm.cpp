@@ -2,6 +2,7 @@
 
 #include "lessons/LessonContract.h"
 #include "runner/LessonRunner.h"
+#include "toolkit/Accessibility.h"
 #include "toolkit/Screen.h"
 #include "toolkit/Windows.h"
 
@@ -62,6 +63,29 @@ void CentreHorizontally(QWidget* Widget, int ParentWidth) {
 
 } // namespace
 
+QString ProgressMarkText(int Mark, TLessonColour Colour) {
+    QString State;
+    switch (Colour) {
+    case TLessonColour::Yellow:
+        State = QStringLiteral("текущий");
+        break;
+    case TLessonColour::Green:
+        State = QStringLiteral("решён без ошибок");
+        break;
+    case TLessonColour::Fuchsia:
+        State = QStringLiteral("решён с недочётом");
+        break;
+    case TLessonColour::Red:
+        State = QStringLiteral("решён с ошибкой");
+        break;
+    case TLessonColour::Teal:
+    default:
+        State = QStringLiteral("впереди");
+        break;
+    }
+    return QStringLiteral("пример %1: %2").arg(Mark).arg(State);
+}
+
 TLessonForm::TLessonForm() : TForm(TBorderStyle::Single) {
     SetKeyPreview(true);
     CreateControls();
@@ -76,6 +100,7 @@ void TLessonForm::CreateControls() {
         Shape = Named(new TShape(Panel), ShapeName);
         Shape->SetBrushColour(Colours::Navy);
         Shape->SetPenColour(Colours::Navy);
+        HideFromScreenReaders(Shape);
         Panel->FillWith(Shape);
         Box = Named(new TPaintBox(Panel), BoxName);
         // Navy like the shape beneath it until the first picture covers it.
@@ -89,6 +114,8 @@ void TLessonForm::CreateControls() {
     PanelTop = Named(new TPanel(Area), "PanelTop");
     PaintBox1 = Named(new TPaintBox(PanelTop), "PaintBox1");
     PaintBox1->SetBackground(Colours::ButtonFace());
+    // The example is painted text; a screen reader reads it as text.
+    ShowAsText(PaintBox1);
     PanelTop->FillWith(PaintBox1);
     Label1 = NavyLabel(PanelTop, "Label1", {});
     Label2 = NavyLabel(PanelTop, "Label2", QStringLiteral("Сколько будет:"));
@@ -131,6 +158,9 @@ void TLessonForm::CreateControls() {
 
     PanelHelp = Named(new TPanel(Area), "PanelHelp");
     LabelMessage = Named(new TLabel(PanelHelp), "LabelMessage");
+    // The panel speaks the verdict; the label inside it would say it a second time.
+    ShowAsAlert(PanelHelp);
+    HideFromScreenReaders(LabelMessage);
 
     PanelWork = Named(new TPanel(Area), "PanelWork");
     LabelWork = Named(new TLabel(PanelWork, QStringLiteral("Ход решения")), "LabelWork");
@@ -144,9 +174,11 @@ void TLessonForm::CreateControls() {
         auto* Shape = new TShape(PanelWork);
         Shape->setObjectName(QStringLiteral("ShapeP") + Number);
         Shape->SetPenColour(Colours::Navy);
-        Shape->setAccessibleName(Number);
+        ShowAsText(Shape);
         auto* Label = new TLabel(PanelWork, Number);
         Label->setObjectName(QStringLiteral("LabelP") + Number);
+        // The mark's own text says its number.
+        HideFromScreenReaders(Label);
         Label->SetFontColour(Colours::Navy);
         *ShapeMembers[Mark - 1] = Shapes[static_cast<std::size_t>(Mark - 1)] = Shape;
         *LabelMembers[Mark - 1] = Numbers[static_cast<std::size_t>(Mark - 1)] = Label;
@@ -367,6 +399,10 @@ void TLessonForm::ShowGreeting(const std::string& Text) {
 void TLessonForm::SetProgressMark(int Mark, TLessonColour Colour) {
     ProgressShape(Mark)->SetBrushColour(ColourOf(Colour));
     ProgressLabel(Mark)->SetColour(ColourOf(Colour));
+    // A pupil who cannot see the colours hears what they mean.
+    const QString State = ProgressMarkText(Mark, Colour);
+    ProgressShape(Mark)->setAccessibleName(State);
+    ProgressShape(Mark)->setAccessibleDescription(State);
 }
 
 void TLessonForm::EnableCommands(bool OkEnabled, bool NextEnabled) {
@@ -441,7 +477,9 @@ void TLessonForm::ShowMessage(TLessonColour PanelColour, const std::string& Text
     LabelMessage->move((PanelHelp->width() - LabelMessage->width()) / 2,
                        (PanelHelp->height() - LabelMessage->height()) / 2);
     LabelMessage->show();
+    if (PanelHelp->accessibleName() == LabelMessage->text()) return;
     PanelHelp->setAccessibleName(LabelMessage->text());
+    Announce(PanelHelp);
 }
 
 void TLessonForm::StartStartTimer() {

@@ -111,5 +111,8 @@ class TLessonForm final : public TForm, public TLessonView {
     std::array<TLabel*, 8> Numbers{};
 };
 
+// What a screen reader says of progress mark 1..8 in Colour, e.g. "пример 3: решён с ошибкой".
+QString ProgressMarkText(int Mark, TLessonColour Colour);
+
 // The lesson window of the program; set by program start.
 inline TLessonForm* LessonForm = nullptr;

@@ -1,10 +1,12 @@
 #include "toolkit/Controls.h"
 
+#include "toolkit/Accessibility.h"
 #include "toolkit/Screen.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -81,6 +83,7 @@ void DrawBevel(QPainter& Painter, QRect Outline, TBevelCut Cut, int Width, const
 } // namespace
 
 TPanel::TPanel(QWidget* Parent) : QWidget(Parent) {
+    InstallAccessibility();
     setAutoFillBackground(true);
     SetColour(Colours::ButtonFace());
 }
@@ -133,6 +136,8 @@ void TPanel::resizeEvent(QResizeEvent* Event) {
 // ---- TBevel
 
 TBevel::TBevel(QWidget* Parent) : QWidget(Parent) {
+    // A frame says nothing to a screen reader.
+    HideFromScreenReaders(this);
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
@@ -147,7 +152,9 @@ void TBevel::paintEvent(QPaintEvent*) {
 
 // ---- TShape
 
-TShape::TShape(QWidget* Parent) : QWidget(Parent) {}
+TShape::TShape(QWidget* Parent) : QWidget(Parent) {
+    InstallAccessibility();
+}
 
 void TShape::SetBrushColour(const QColor& Colour) {
     Brush = Colour;
@@ -212,6 +219,18 @@ void TRadioButton::SetFontColour(const QColor& Colour) {
 void TRadioButton::mouseDoubleClickEvent(QMouseEvent* Event) {
     QRadioButton::mouseDoubleClickEvent(Event);
     if (Event->button() == Qt::LeftButton) emit DoubleClick();
+}
+
+void TRadioButton::keyPressEvent(QKeyEvent* Event) {
+    const int Key = Event->key();
+    const bool Arrow =
+        Key == Qt::Key_Up || Key == Qt::Key_Down || Key == Qt::Key_Left || Key == Qt::Key_Right;
+    QRadioButton::keyPressEvent(Event);
+    if (!Arrow || !autoExclusive()) return;
+    auto* Reached = dynamic_cast<TRadioButton*>(QApplication::focusWidget());
+    if (Reached != nullptr && Reached != this && Reached->parentWidget() == parentWidget() &&
+        Reached->isEnabled() && !Reached->isChecked())
+        Reached->click();
 }
 
 void UncheckRadioButtons(QWidget* Parent) {

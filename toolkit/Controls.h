@@ -111,6 +111,9 @@ class TRadioButton : public QRadioButton {
 
   protected:
     void mouseDoubleClickEvent(QMouseEvent* Event) override;
+    // An arrow key moves to the next choice of the group and makes it, as it does on the system the windows
+    // were drawn for; Qt would only move the focus while no choice is made yet.
+    void keyPressEvent(QKeyEvent* Event) override;
 };
 
 // Unchecks every radio button of the group that Parent holds.

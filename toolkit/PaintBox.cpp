@@ -1,5 +1,6 @@
 #include "toolkit/PaintBox.h"
 
+#include "toolkit/Accessibility.h"
 #include "toolkit/Screen.h"
 
 #include <QFontMetrics>
@@ -141,6 +142,7 @@ const QFontMetrics& TCanvas::Metrics() const {
 }
 
 TPaintBox::TPaintBox(QWidget* Parent) : QWidget(Parent), Surface(*this) {
+    InstallAccessibility();
     Picture = QImage(1, 1, QImage::Format_ARGB32_Premultiplied);
     Picture.fill(Qt::transparent);
 }
