@@ -25,8 +25,9 @@ const char* const AboutLines[] = {
 };
 
 // A red diagonal cross filling most of a square of Size.
-QIcon RedCross(int Size) {
-    QPixmap Picture(Size, Size);
+QIcon RedCross(int Size, qreal Ratio) {
+    QPixmap Picture(QSize(Size, Size) * Ratio);
+    Picture.setDevicePixelRatio(Ratio);
     Picture.fill(Qt::transparent);
     QPainter Painter(&Picture);
     Painter.setRenderHint(QPainter::Antialiasing);
@@ -41,6 +42,8 @@ QIcon RedCross(int Size) {
 } // namespace
 
 TFormAbout::TFormAbout() : TForm(TBorderStyle::None) {
+    // No caption bar shows it, but a screen reader names the window by it.
+    setAccessibleName(QStringLiteral("О программе"));
     QWidget* Area = Client();
     Panel1 = new TPanel(Area);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -61,13 +64,13 @@ TFormAbout::TFormAbout() : TForm(TBorderStyle::None) {
     QStringList Lines;
     for (const char* Line : AboutLines) Lines.append(QString::fromUtf8(Line));
     Memo1->SetLines(Lines);
-    Memo1->setAccessibleName(QStringLiteral("О программе"));
+    Memo1->setAccessibleName(QStringLiteral("Сведения о программе"));
     Panel1->FillWith(Memo1);
 
     BitBtn1 = new TBitBtn(Area, TBitBtnKind::Custom, {});
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setAccessibleName(QStringLiteral("Закрыть"));
-    BitBtn1->setIcon(RedCross(15));
+    BitBtn1->setIcon(RedCross(15, BitBtn1->devicePixelRatioF()));
     BitBtn1->setIconSize(QSize(15, 15));
     connect(BitBtn1, &QPushButton::clicked, this, &TFormAbout::BitBtn1Click);
 }

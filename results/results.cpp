@@ -35,6 +35,8 @@ TMemo* Column(QWidget* Parent, const char* Name, Qt::Alignment Alignment, const 
     Memo->document()->setDocumentMargin(2);
     Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A column reached with Tab is read line by line with the arrow keys.
+    Memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     QPalette Palette = Memo->palette();
     Palette.setColor(QPalette::Base, Background);
     Palette.setColor(QPalette::Window, Background);
@@ -282,6 +284,8 @@ void TFormResults::FormActivate(TActivation) {
 
     BitBtn2->setEnabled(false);
     UncheckRadioButtons(GroupBox1);
+    // The choices come first for the keyboard; the columns follow them in the Tab order.
+    RadioButton1->setFocus();
 }
 
 void TFormResults::RadioButtonClick() {

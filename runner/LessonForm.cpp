@@ -477,7 +477,7 @@ void TLessonForm::ShowMessage(TLessonColour PanelColour, const std::string& Text
     LabelMessage->move((PanelHelp->width() - LabelMessage->width()) / 2,
                        (PanelHelp->height() - LabelMessage->height()) / 2);
     LabelMessage->show();
-    if (PanelHelp->accessibleName() == LabelMessage->text()) return;
+    // Every verdict is news, a second "ОШИБКА!" after another wrong answer too.
     PanelHelp->setAccessibleName(LabelMessage->text());
     Announce(PanelHelp);
 }

@@ -7,7 +7,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
-#include <QFontMetrics>
+#include <QEvent>
+#include <QGuiApplication>
 #include <QVariant>
 #include <QWidget>
 
@@ -110,6 +111,27 @@ QAccessibleInterface* ToolkitFactory(const QString& ClassName, QObject* Object) 
     return new TToolkitAccessible(Widget);
 }
 
+// Styles draw the focus frame only once the keyboard has moved the focus in a window, so a window just
+// shown would not say where the focus stands. Every window shows it from its activation on, until a
+// click of the mouse hides it as Qt does.
+class TFocusShown final : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Event->type() == QEvent::WindowActivate && QGuiApplication::mouseButtons() == Qt::NoButton) {
+            auto* Window = qobject_cast<QWidget*>(Watched);
+            if (Window != nullptr && Window->isWindow() &&
+                !Window->testAttribute(Qt::WA_KeyboardFocusChange)) {
+                Window->setAttribute(Qt::WA_KeyboardFocusChange);
+                Window->update();
+            }
+        }
+        return QObject::eventFilter(Watched, Event);
+    }
+};
+
 void SetRole(QWidget* Widget, QAccessible::Role Role) {
     InstallAccessibility();
     Widget->setProperty(RoleProperty, static_cast<int>(Role));
@@ -123,6 +145,7 @@ void InstallAccessibility() {
     Installed = true;
     // Factories installed later are asked first, so this one comes after Qt's own for the widgets.
     QAccessible::installFactory(&ToolkitFactory);
+    qApp->installEventFilter(new TFocusShown(qApp));
 }
 
 void HideFromScreenReaders(QWidget* Widget) {

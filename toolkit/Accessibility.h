@@ -7,8 +7,9 @@
 
 class QWidget;
 
-// Makes the toolkit's controls describe themselves as set below. Needs the application object; runs once,
-// and every toolkit control calls it when it is made.
+// Makes the toolkit's controls describe themselves as set below, and every window show where its keyboard
+// focus stands from the moment it becomes active. Needs the application object; runs once, and every
+// toolkit control calls it when it is made.
 void InstallAccessibility();
 
 // A frame, a coloured box under a picture or a caption: nothing a screen reader should stop at.

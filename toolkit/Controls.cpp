@@ -272,7 +272,10 @@ void TBitBtn::DrawGlyph() {
         return;
     }
     const int Size = std::max(8, QFontMetrics(font()).height() * 3 / 4);
-    QPixmap Image(Size, Size);
+    // Drawn in device pixels, so that it is sharp on a screen of high density too.
+    const qreal Ratio = devicePixelRatioF();
+    QPixmap Image(QSize(Size, Size) * Ratio);
+    Image.setDevicePixelRatio(Ratio);
     Image.fill(Qt::transparent);
     QPainter Painter(&Image);
     Painter.setRenderHint(QPainter::Antialiasing);

@@ -46,7 +46,7 @@ void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
 
 void TCanvas::Ellipse(int X1, int Y1, int X2, int Y2) {
     DrawShape({false, OutlineOf(X1, Y1, X2, Y2).size(), 0, 0, Pen.Color.rgba(), Pen.Width, Brush.Color.rgba(),
-               Brush.Solid},
+               Brush.Solid, Owner.Image().devicePixelRatio()},
               OutlineOf(X1, Y1, X2, Y2));
 }
 
@@ -64,7 +64,7 @@ void TCanvas::Pie(int X1, int Y1, int X2, int Y2, int X3, int Y3, int X4, int Y4
     const QRect Outline = OutlineOf(X1, Y1, X2, Y2);
     DrawShape({true, Outline.size(), static_cast<int>(std::lround(Start * 16)),
                static_cast<int>(std::lround(Span * 16)), Pen.Color.rgba(), Pen.Width, Brush.Color.rgba(),
-               Brush.Solid},
+               Brush.Solid, Owner.Image().devicePixelRatio()},
               Outline);
 }
 
@@ -76,7 +76,9 @@ void TCanvas::DrawShape(const TShapeKey& Key, const QRect& Outline) {
     if (Found == Sprites.end()) {
         if (Sprites.size() >= 64) Sprites.erase(Sprites.begin());
         const int Margin = Key.PenWidth + 1;
-        QImage Image(Key.Size + QSize(2 * Margin, 2 * Margin), QImage::Format_ARGB32_Premultiplied);
+        QImage Image((Key.Size + QSize(2 * Margin, 2 * Margin)) * Key.Ratio,
+                     QImage::Format_ARGB32_Premultiplied);
+        Image.setDevicePixelRatio(Key.Ratio);
         Image.fill(Qt::transparent);
         QPainter Painter(&Image);
         Painter.setPen(PenOf({QColor::fromRgba(Key.PenColour), Key.PenWidth}));
@@ -160,7 +162,11 @@ void TPaintBox::Changed(const QRect& Area) {
 
 void TPaintBox::paintEvent(QPaintEvent* Event) {
     QPainter Painter(this);
-    Painter.drawImage(Event->rect(), Image(), Event->rect());
+    const QRect Area = Event->rect();
+    const qreal Ratio = Image().devicePixelRatio();
+    Painter.drawImage(
+        QRectF(Area), Image(),
+        QRectF(Area.x() * Ratio, Area.y() * Ratio, Area.width() * Ratio, Area.height() * Ratio));
 }
 
 void TPaintBox::resizeEvent(QResizeEvent* Event) {
@@ -180,8 +186,10 @@ QImage& TPaintBox::Image() {
 
 void TPaintBox::FitImage() const {
     const QSize Size(std::max(1, width()), std::max(1, height()));
-    if (Picture.size() == Size) return;
-    QImage Resized(Size, Background ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    const qreal Ratio = devicePixelRatioF();
+    if (Picture.deviceIndependentSize().toSize() == Size && Picture.devicePixelRatio() == Ratio) return;
+    QImage Resized(Size * Ratio, Background ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    Resized.setDevicePixelRatio(Ratio);
     Resized.fill(Background ? *Background : QColor(Qt::transparent));
     QPainter Painter(&Resized);
     if (!Picture.isNull()) Painter.drawImage(0, 0, Picture);

@@ -65,6 +65,7 @@ class TCanvas {
         int PenWidth;
         QRgb BrushColour;
         bool Solid;
+        qreal Ratio; // device pixels per pixel of the surface
         friend bool operator==(const TShapeKey&, const TShapeKey&) = default;
     };
     struct TShapeSprite {
@@ -95,7 +96,8 @@ class TPaintBox : public QWidget {
     // Starts the surface in Colour instead of transparent; the box then covers what lies beneath it, which
     // spares painting that on every repaint.
     void SetBackground(const QColor& Colour);
-    // What has been drawn so far, as large as the box; transparent where nothing was.
+    // What has been drawn so far, as large as the box in device pixels, so that a screen of high density
+    // shows it as sharp as the rest of the window; transparent where nothing was.
     const QImage& Image() const;
     QImage& Image();
     // Repaints the part of the box the canvas has just drawn on.

@@ -1,0 +1,243 @@
+// The program as a pupil meets it who cannot see the screen well or cannot use a mouse: every control
+// named for a screen reader, the progress marks said in words, and every window used by keys alone.
+
+#include "accessibility/Pupil.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+QAccessibleInterface* Accessible(QObject* Object) {
+    return QAccessible::queryAccessibleInterface(Object);
+}
+
+QString NameOf(QObject* Object) {
+    QAccessibleInterface* Interface = Accessible(Object);
+    return Interface != nullptr ? Interface->text(QAccessible::Name) : QString();
+}
+
+QString DescriptionOf(QObject* Object) {
+    QAccessibleInterface* Interface = Accessible(Object);
+    return Interface != nullptr ? Interface->text(QAccessible::Description) : QString();
+}
+
+// Roles that only hold other things; they may go without a name as long as they hold something.
+bool IsContainer(QAccessible::Role Role) {
+    return Role == QAccessible::Client || Role == QAccessible::Pane || Role == QAccessible::Grouping ||
+           Role == QAccessible::Window || Role == QAccessible::MenuBar;
+}
+
+// Everything a screen reader meets below Interface that it could not name, as paths of object names and
+// roles. Controls are not entered: their parts (a field's arrows, a text box's scroll bar) are Qt's.
+void CollectNameless(QAccessibleInterface* Interface, const std::string& Path,
+                     std::vector<std::string>& Out) {
+    for (int Index = 0; Index < Interface->childCount(); ++Index) {
+        QAccessibleInterface* Child = Interface->child(Index);
+        if (Child == nullptr || Child->state().invisible) continue;
+        const QString Object =
+            Child->object() != nullptr ? Child->object()->objectName() : QStringLiteral("?");
+        const std::string Where = Path + "/" + Object.toStdString() + " (role " +
+                                  std::to_string(static_cast<int>(Child->role())) + ")";
+        const bool Nameless = Child->text(QAccessible::Name).trimmed().isEmpty();
+        if (IsContainer(Child->role())) {
+            if (Nameless && Child->childCount() == 0) Out.push_back(Where + ": an empty, nameless box");
+            CollectNameless(Child, Where, Out);
+        } else if (Nameless) {
+            Out.push_back(Where);
+        }
+    }
+}
+
+std::vector<std::string> NamelessControls(QWidget* Window) {
+    std::vector<std::string> Found;
+    QAccessibleInterface* Root = Accessible(Window);
+    if (Root == nullptr) return {"the window has no accessible interface"};
+    if (Root->text(QAccessible::Name).isEmpty()) Found.emplace_back("the window itself");
+    CollectNameless(Root, Window->objectName().toStdString(), Found);
+    return Found;
+}
+
+} // namespace
+
+// ---- Every control named
+
+struct TWindowRow {
+    const char* Window;
+    std::function<void()> Reach;
+    std::function<QWidget*()> Shown;
+};
+
+class EveryControlNamed : public Pupil, public testing::WithParamInterface<const char*> {};
+
+TEST_P(EveryControlNamed, InTheStateThePupilSeesItIn) {
+    const std::vector<TWindowRow> Rows = {
+        {"title", [] { QTest::qWait(1100); }, [] { return MainForm1; }},
+        {"chooser", [] { ToChooser(); }, [] { return FormMainMenu; }},
+        {"greeting", [] { ToGreeting(); }, [] { return Form3; }},
+        {"lesson", [] { ToLesson(); }, [] { return LessonForm; }},
+        {"summary", [] { ToSummary(); }, [] { return FormResume; }},
+        {"results", [] { ToResults(); }, [] { return FormResults; }},
+        {"continue", [] { ToContinueDialog(); }, [] { return FormRestart; }},
+        {"credits", [] { ToCredits(); }, [] { return FormLabel; }},
+        {"about", [] { ToAbout(); }, [] { return FormAbout; }},
+    };
+    for (const TWindowRow& Row : Rows) {
+        if (std::string(Row.Window) != GetParam()) continue;
+        Row.Reach();
+        if (HasFatalFailure()) return;
+        QWidget* Window = Row.Shown();
+        ASSERT_TRUE(Window->isVisible());
+        EXPECT_EQ(NamelessControls(Window), std::vector<std::string>{});
+        return;
+    }
+    FAIL() << "no row for " << GetParam();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, EveryControlNamed,
+                         testing::Values("title", "chooser", "greeting", "lesson", "summary", "results",
+                                         "continue", "credits", "about"),
+                         [](const testing::TestParamInfo<const char*>& Info) {
+                             return std::string(Info.param);
+                         });
+
+// ---- What the painted parts say
+
+TEST_F(Pupil, PaintedPartsSayWhatTheyShow) {
+    const auto* Title = static_cast<TMainForm1*>(MainForm1);
+    for (QWidget* Strip :
+         {static_cast<QWidget*>(Title->PaintBoxLeft), static_cast<QWidget*>(Title->PaintBoxRight)}) {
+        EXPECT_EQ(NameOf(Strip), QStringLiteral("Картинка: дроби кругами"));
+        EXPECT_EQ(Accessible(Strip)->role(), QAccessible::Graphic);
+    }
+    // The boxes beneath the pictures and the frames are not there for a screen reader.
+    for (QWidget* Decoration : {static_cast<QWidget*>(Title->Shape1), static_cast<QWidget*>(Title->Bevel1)})
+        EXPECT_EQ(Accessible(Title->Client())->indexOfChild(Accessible(Decoration)), -1);
+
+    ToLesson();
+    QAccessibleInterface* Example = Accessible(LessonForm->PaintBox1);
+    ASSERT_NE(Example->textInterface(), nullptr);
+    const QString Line = Example->text(QAccessible::Name);
+    EXPECT_TRUE(Line.endsWith(QStringLiteral(" = ?"))) << Line.toStdString();
+    EXPECT_EQ(Example->textInterface()->text(0, Example->textInterface()->characterCount()), Line);
+    QAccessibleInterface* Verdict = Accessible(LessonForm->PanelHelp);
+    EXPECT_EQ(Verdict->role(), QAccessible::Notification);
+    EXPECT_EQ(Verdict->text(QAccessible::Name), QString::fromStdString(PromptText));
+}
+
+// ---- The progress marks
+
+TEST_F(Pupil, ProgressMarksSayEachExamplesOutcome) {
+    ToLesson();
+    const auto Marks = [] {
+        std::vector<QString> Said;
+        for (int Mark = 1; Mark <= 8; ++Mark) {
+            Said.push_back(DescriptionOf(LessonForm->ProgressShape(Mark)));
+            EXPECT_EQ(NameOf(LessonForm->ProgressShape(Mark)), Said.back());
+        }
+        return Said;
+    };
+    const auto Expected = [](std::initializer_list<const char*> States) {
+        std::vector<QString> Said;
+        int Mark = 0;
+        for (const char* State : States)
+            Said.push_back(QStringLiteral("пример %1: %2").arg(++Mark).arg(QString::fromUtf8(State)));
+        return Said;
+    };
+    EXPECT_EQ(Marks(), Expected({"текущий", "впереди", "впереди", "впереди", "впереди", "впереди", "впереди",
+                                 "впереди"}));
+
+    // Example 1: a wrong answer first.
+    Answer({Solution.Whole + 1, Solution.Num, Solution.Den == 0 ? 1 : Solution.Den});
+    ASSERT_EQ(LessonForm->LabelMessage->text(), QString::fromStdString(VerdictError));
+    EXPECT_EQ(Marks()[0], QStringLiteral("пример 1: текущий"))
+        << "a mark is judged only when its example is over";
+    SolveAndGoOn();
+    // Example 2: right but not fully simplified, then right.
+    const TMixedNumber Unsimplified = Solution.Num != 0
+                                          ? TMixedNumber{Solution.Whole, 2 * Solution.Num, 2 * Solution.Den}
+                                          : TMixedNumber{Solution.Whole - 1, 2, 2};
+    Answer(Unsimplified);
+    ASSERT_TRUE(ExampleHadShortcoming) << LessonForm->LabelMessage->text().toStdString();
+    SolveAndGoOn();
+    // Example 3: right at once.
+    SolveAndGoOn();
+    EXPECT_EQ(Marks(), Expected({"решён с ошибкой", "решён с недочётом", "решён без ошибок", "текущий",
+                                 "впереди", "впереди", "впереди", "впереди"}));
+}
+
+// ---- Keys alone
+
+// The whole road by keys: every choice made with the arrow keys or Space, every command with Enter or the
+// underlined letter, and no mouse at all.
+TEST_F(Pupil, TheWholeRoadByKeysAlone) {
+    ToResults();
+    const TFormResults* Table = ResultsWindow();
+    EXPECT_EQ(Table->Memo2->Lines(), QStringList{QStringLiteral("Маша")});
+    EXPECT_EQ(
+        DescriptionOf(Table->Panel1),
+        QStringLiteral("№ 1, Имя Маша, Урок 1, Ошибки 0, Недочеты: цел.ч. 0, Недочеты: сокр. 0, Оценка 5"));
+
+    // The results window: "повторить урок" with Space, OK with Enter.
+    ASSERT_EQ(Focused(), Table->RadioButton1);
+    EXPECT_FALSE(Table->BitBtn2->isEnabled());
+    Key(Qt::Key_Space);
+    Key(Qt::Key_Return);
+    WaitActive(Form3);
+
+    // The greeting closed: the continue dialog, where the arrows pass over the choice that cannot be made.
+    CloseBox(Form3);
+    WaitActive(FormRestart);
+    TFormRestart* Dialog = Continue();
+    ASSERT_TRUE(Dialog->RadioButton3->isEnabled());
+    ASSERT_EQ(Focused(), Dialog->RadioButton1);
+    for (int Down = 0; Down < 3; ++Down) Key(Qt::Key_Down);
+    EXPECT_TRUE(Dialog->RadioButton4->isChecked());
+    Alt(u'o');
+    EXPECT_TRUE(ProgramEnded());
+}
+
+TEST_F(Pupil, ContinueDialogSkipsTheChoicesItCannotOffer) {
+    ToContinueDialog();
+    TFormRestart* Dialog = Continue();
+    ASSERT_FALSE(Dialog->RadioButton1->isEnabled());
+    ASSERT_FALSE(Dialog->RadioButton3->isEnabled());
+    // A screen reader hears which choices are greyed out.
+    EXPECT_TRUE(Accessible(Dialog->RadioButton1)->state().disabled);
+    EXPECT_FALSE(Accessible(Dialog->RadioButton2)->state().disabled);
+    ASSERT_EQ(Focused(), Dialog->RadioButton2);
+    Key(Qt::Key_Down);
+    EXPECT_EQ(Focused(), Dialog->RadioButton4);
+    EXPECT_TRUE(Dialog->RadioButton4->isChecked());
+    Key(Qt::Key_Up);
+    EXPECT_EQ(Focused(), Dialog->RadioButton2);
+    Key(Qt::Key_Return);
+    WaitActive(FormMainMenu);
+}
+
+TEST_F(Pupil, SummaryTakesAChoiceAndEnter) {
+    ToSummary();
+    TFormResume* Window = Summary();
+    // An arrow makes the choice; Tab goes on to OK, which Space presses.
+    Key(Qt::Key_Down);
+    EXPECT_TRUE(Window->RadioButton2->isChecked());
+    EXPECT_TRUE(Window->BitBtn2->isEnabled());
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(Focused(), Window->BitBtn2);
+    Key(Qt::Key_Space);
+    WaitActive(FormMainMenu);
+}
+
+TEST_F(Pupil, AboutWindowClosesWithEnter) {
+    ToAbout();
+    EXPECT_EQ(Focused(), static_cast<TFormAbout*>(FormAbout)->BitBtn1);
+    Key(Qt::Key_Return);
+    EXPECT_FALSE(FormAbout->isVisible());
+}
