@@ -21,6 +21,7 @@
 #include "toolkit/Screen.h"
 
 #include <QApplication>
+#include <QStyle>
 #include <QTest>
 #include <QWindow>
 
@@ -256,7 +257,18 @@ class TMonkey {
         TCommandsGiven Given;
         const bool Ok = Form->BitBtn1->isEnabled(), Next = Form->BitBtn2->isEnabled();
         const bool Enter = Code == Qt::Key_Return || Code == Qt::Key_Enter;
-        if (QMenu* Popup = OpenPopup()) {
+        QMenu* Popup = OpenPopup();
+        // Alt pressed over an open menu closes it, where the style has Alt lead into the menu bar: the chord
+        // then reaches the window beneath, whose mnemonics see it as if no menu had been open. The menu's
+        // own letters are never reached.
+        if (Popup != nullptr && Modifiers.testFlag(Qt::AltModifier) &&
+            Popup->style()->styleHint(QStyle::SH_MenuBar_AltKeyNavigation, nullptr, Popup) != 0) {
+            QWidget* Beneath = Popup->parentWidget() != nullptr ? Popup->parentWidget()->window() : nullptr;
+            if (Beneath == nullptr) return Given;
+            Receiver = Beneath->focusWidget() != nullptr ? Beneath->focusWidget() : Beneath;
+            Popup = nullptr;
+        }
+        if (Popup != nullptr) {
             const QChar Letter = Text.isEmpty() ? QChar() : Text.front().toUpper();
             Given.MustJudge = Popup == Form->PopupMenu1 && Letter == CyrillicO && Form->N1->isEnabled();
             Given.MustMoveOn = Popup == Form->PopupMenu1 && Letter == CyrillicDe && Form->N3->isEnabled();
