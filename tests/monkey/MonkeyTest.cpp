@@ -1,14 +1,19 @@
 // A pupil who presses anything: seeded random keys, clicks, the pop-up menu, the code word, hiding and
 // showing the window, over several lessons, with the lesson's state checked after every single action.
+// A second monkey does the same over the whole program from its start: every window, its commands, double
+// clicks and close box, with the roads between the windows, the end of the program, the result store and
+// the results table checked besides, until the program ends (a run stops there) or the actions run out.
 //
 // Environment:
 //   ZORBALIT_MONKEY_SEED=S     the seed of a run (the program's random source takes it too); a failure prints
 //                              the seed to replay
-//   ZORBALIT_MONKEY_ACTIONS=N  actions per run (a short run by default)
+//   ZORBALIT_MONKEY_ACTIONS=N  actions per run (a short run by default); the whole program's monkey runs
+//                              seeds one after another until it has taken that many
 //   ZORBALIT_MONKEY_SECONDS=T  runs one after another, seeds S, S+1, ..., until T seconds have passed, in
 //                              each mix
 //   ZORBALIT_MONKEY_SKIP=a,b   leaves out these kinds of action (ActNames below) and these checks (named
-//                              in LessonOracle.h, and "keyboard-after-show"), to look past a known fault;
+//                              in LessonOracle.h, "table" in ProgramOracle.h, and "keyboard-after-show"),
+//                              to look past a known fault;
 //                              "bareshow" shows the lesson window again only after another window
 
 #include "LessonOracle.h"
@@ -34,6 +39,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTest>
 #include <QWindow>
@@ -101,10 +107,11 @@ const TMix Mixes[] = {
     {"Windows",       { 8,  3,  1,   6,  2,  2,  2,  1,   4,   1,   4,   5,  2, 12, 10,   6,   6,  2}},
     {"Everything",    {12,  4,  2,   8,  4,  3,  4,  2,   6,   2,   2,  10,  4, 14,  8,   3,   3,  2}},
 };
-// In the lesson window of the whole program: lessons finish often enough to fill the results table.
+// In the lesson window of the whole program: most lessons are finished, so that a short run fills the results
+// table beyond its ten rows.
 const TMix ProgramMix =
                       {"Program",
-                      {10,  3,  1,   6,  3,  2,  3,  2,   5,   2,   2,   8,  3, 14,  6,   2,   3, 10}};
+                      {10,  3,  1,   6,  3,  2,  3,  2,   5,   2,   2,   8,  3, 14,  6,   2,   3, 40}};
 // clang-format on
 
 // The hidden code word, key by key: its Latin letter and the Cyrillic letter on the same key.
@@ -160,6 +167,8 @@ std::string NameOf(const QWidget* Widget) {
     if (qobject_cast<const QMenu*>(Widget) != nullptr) return "the pop-up menu";
     if (dynamic_cast<const TLessonForm*>(Widget) != nullptr) return "the lesson window";
     if (dynamic_cast<const TFormLabel*>(Widget) != nullptr) return "the credits window";
+    if (const TWindow Window = WindowOfWidget(Widget); Window != TWindow::None && Widget == FormOf(Window))
+        return WindowName(Window);
     for (const QWidget* W = Widget; W != nullptr; W = W->parentWidget())
         if (!W->objectName().isEmpty() && !W->objectName().startsWith(QLatin1String("qt_")))
             return Str(W->objectName());
@@ -852,9 +861,11 @@ class TMonkey {
             return;
         }
         TWindow Front = WindowOfWidget(QApplication::activeWindow());
-        // A menu open over one window is closed before the pupil turns to another.
+        // The pop-up menus of the title and the lesson window are acted on as the pupil finds them; any
+        // other menu (a text box's own, say) is closed first, as it is before turning to another window.
         if (QWidget* Popup = QApplication::activePopupWidget();
-            Popup != nullptr && WindowOfWidget(Popup) != Front && !ClosePopup())
+            Popup != nullptr && !(Front == TWindow::Title && Popup == Title()->PopupMenu1) &&
+            !(Front == TWindow::Lesson && Popup == Form->PopupMenu1) && !ClosePopup())
             return;
         const bool InFront = std::find(Visible.begin(), Visible.end(), Front) != Visible.end();
         if (!InFront || Chance(8)) {
@@ -929,8 +940,14 @@ class TMonkey {
     void Noise(TWindow Which) {
         TForm* Window = FormOf(Which);
         if (Chance(50)) {
-            Click(Window, QPoint(Roll(Window->width()), Roll(Window->height())),
-                  Chance(85) ? Qt::LeftButton : Qt::RightButton);
+            const QPoint At(Roll(Window->width()), Roll(Window->height()));
+            // A scroll bar's own menu runs a loop of its own until it is closed, which no action here can
+            // reach.
+            const QWidget* Hit = Window->childAt(At);
+            const bool OnScrollBar =
+                Hit != nullptr && (qobject_cast<const QScrollBar*>(Hit) != nullptr ||
+                                   qobject_cast<const QScrollBar*>(Hit->parentWidget()) != nullptr);
+            Click(Window, At, Chance(85) || OnScrollBar ? Qt::LeftButton : Qt::RightButton);
             return;
         }
         switch (Roll(8)) {
@@ -1147,7 +1164,7 @@ class TMonkey {
         }
         // Finishing ends the run, so it comes seldom.
         const auto Last = static_cast<int>(Choices.size()) - 1;
-        const auto K = static_cast<std::size_t>(Chance(90) ? Roll(Last) : Last);
+        const auto K = static_cast<std::size_t>(Chance(97) ? Roll(Last) : Last);
         const auto Chosen = [&]() -> std::optional<TRoad> {
             if (!Ok->isEnabled()) return std::nullopt;
             for (std::size_t Choice = 0; Choice < Choices.size(); ++Choice)
@@ -1182,7 +1199,7 @@ class TMonkey {
             Key(Qt::Key_Return, QStringLiteral("\r"));
             break;
         case 14:
-            if (Chance(20)) CloseBox(Which);
+            if (Chance(8)) CloseBox(Which);
             break;
         default:
             Noise(Which);
@@ -1256,7 +1273,9 @@ TEST_P(Monkey, EveryActionLeavesALawfulLesson) {
 // The whole program from its start: every window, its commands and its close box, until the program ends
 // or the actions run out; then the next seed, until the run has taken its actions (and its time).
 TEST(ProgramMonkey, EveryActionLeavesALawfulProgram) {
-    const TSettings Settings = ReadSettings();
+    TSettings Settings = ReadSettings();
+    // A lesson takes some ninety actions, and the table drops its oldest row only from the eleventh on.
+    if (std::getenv("ZORBALIT_MONKEY_ACTIONS") == nullptr) Settings.Actions = 1200;
     ASSERT_TRUE(Settings.Unknown.empty()) << "ZORBALIT_MONKEY_SKIP names nothing called " << Settings.Unknown;
     const auto Start = std::chrono::steady_clock::now();
     const auto Elapsed = [&] {
