@@ -1,26 +1,46 @@
 // A pupil who presses anything: seeded random keys, clicks, the pop-up menu, the code word, hiding and
 // showing the window, over several lessons, with the lesson's state checked after every single action.
+// A second monkey does the same over the whole program from its start: every window, its commands, double
+// clicks and close box, with the roads between the windows, the end of the program, the result store and
+// the results table checked besides, until the program ends (a run stops there) or the actions run out.
 //
 // Environment:
 //   ZORBALIT_MONKEY_SEED=S     the seed of a run (the program's random source takes it too); a failure prints
 //                              the seed to replay
-//   ZORBALIT_MONKEY_ACTIONS=N  actions per run (a short run by default)
+//   ZORBALIT_MONKEY_ACTIONS=N  actions per run (a short run by default); the whole program's monkey runs
+//                              seeds one after another until it has taken that many
 //   ZORBALIT_MONKEY_SECONDS=T  runs one after another, seeds S, S+1, ..., until T seconds have passed, in
 //                              each mix
 //   ZORBALIT_MONKEY_SKIP=a,b   leaves out these kinds of action (ActNames below) and these checks (named
-//                              in LessonOracle.h, and "keyboard-after-show"), to look past a known fault;
+//                              in LessonOracle.h, "table" in ProgramOracle.h, and "keyboard-after-show"),
+//                              to look past a known fault;
 //                              "bareshow" shows the lesson window again only after another window
 
 #include "LessonOracle.h"
 
+#include "ProgramOracle.h"
+
+#include "app/FormAbout.h"
 #include "app/FormLabel.h"
+#include "app/FormMainMenu.h"
+#include "app/hi.h"
+#include "app/MainForm1.h"
+#include "app/ProgramStart.h"
 #include "lessons/LessonContract.h"
 #include "random/RandomSource.h"
+#include "results/FormResume.h"
+#include "results/restart.h"
+#include "results/results.h"
 #include "runner/LessonForm.h"
 #include "runner/LessonRunner.h"
+#include "toolkit/Program.h"
 #include "toolkit/Screen.h"
+#include "toolkit/Windows.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <QWindow>
 
@@ -37,6 +57,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -86,6 +107,11 @@ const TMix Mixes[] = {
     {"Windows",       { 8,  3,  1,   6,  2,  2,  2,  1,   4,   1,   4,   5,  2, 12, 10,   6,   6,  2}},
     {"Everything",    {12,  4,  2,   8,  4,  3,  4,  2,   6,   2,   2,  10,  4, 14,  8,   3,   3,  2}},
 };
+// In the lesson window of the whole program: most lessons are finished, so that a short run fills the results
+// table beyond its ten rows.
+const TMix ProgramMix =
+                      {"Program",
+                      {10,  3,  1,   6,  3,  2,  3,  2,   5,   2,   2,   8,  3, 14,  6,   2,   3, 40}};
 // clang-format on
 
 // The hidden code word, key by key: its Latin letter and the Cyrillic letter on the same key.
@@ -109,7 +135,7 @@ struct TSettings {
 
 const std::vector<std::string> CheckNames{"late-command", "fields-shown",  "digits-only",
                                           "fresh-field",  "stale-example", "keyboard-after-show",
-                                          "bareshow"};
+                                          "bareshow",     "table"};
 
 TSettings ReadSettings() {
     TSettings Settings;
@@ -141,6 +167,8 @@ std::string NameOf(const QWidget* Widget) {
     if (qobject_cast<const QMenu*>(Widget) != nullptr) return "the pop-up menu";
     if (dynamic_cast<const TLessonForm*>(Widget) != nullptr) return "the lesson window";
     if (dynamic_cast<const TFormLabel*>(Widget) != nullptr) return "the credits window";
+    if (const TWindow Window = WindowOfWidget(Widget); Window != TWindow::None && Widget == FormOf(Window))
+        return WindowName(Window);
     for (const QWidget* W = Widget; W != nullptr; W = W->parentWidget())
         if (!W->objectName().isEmpty() && !W->objectName().startsWith(QLatin1String("qt_")))
             return Str(W->objectName());
@@ -150,37 +178,60 @@ std::string NameOf(const QWidget* Widget) {
 // One run of the monkey over fresh windows: the seed decides every action and every example.
 class TMonkey {
   public:
-    TMonkey(const TMix& OfMix, const TSettings& With, std::uint32_t RunSeed)
-        : Mix(OfMix), Settings(With), Seed(RunSeed), Dice(RunSeed) {
+    // The lesson window alone, or the whole program as it starts.
+    TMonkey(const TMix& OfMix, const TSettings& With, std::uint32_t RunSeed, bool Whole = false)
+        : Mix(OfMix), Settings(With), Seed(RunSeed), WholeProgram(Whole), Dice(RunSeed) {
+        if (WholeProgram) {
+            CreateProgramWindows();
+            // The title animation seeds the random source from the clock once a second; without it the seed
+            // alone decides every example, so a run can be replayed.
+            Title()->Timer1->stop();
+            Form = LessonForm;
+            Credits = FormLabel;
+            Program = std::make_unique<TProgramOracle>(Settings.IgnoredChecks);
+            (void)QTest::qWaitForWindowActive(MainForm1, 1000);
+        } else {
+            BaseFontSize = ScreenHeight() / 32;
+            CreateForm(Form);
+            CreateForm(Credits);
+            Form->CreditsForm = Credits;
+        }
         SeedRandom(RunSeed);
-        BaseFontSize = ScreenHeight() / 32;
-        CreateForm(Form);
-        CreateForm(Credits);
-        Form->CreditsForm = Credits;
         Oracle = std::make_unique<TLessonOracle>(*Form, Settings.IgnoredChecks);
     }
     ~TMonkey() {
-        Form->PopupMenu1->close();
-        delete Credits;
-        delete Form;
+        if (QWidget* Popup = QApplication::activePopupWidget()) Popup->close();
+        if (WholeProgram) {
+            DestroyProgramWindows();
+        } else {
+            delete Credits;
+            delete Form;
+        }
         QCoreApplication::processEvents();
     }
 
+    int StepsTaken() const { return Steps; }
+
     // Empty when every action left a lawful state; otherwise the failure with what led to it.
     std::string Run() {
+        if (WholeProgram) return RunTheProgram();
         while (Failure.empty() && Steps < Settings.Actions) Act(ChooseAct());
         // Whatever the monkey did, the lesson it left can be finished by right answers.
         if (Failure.empty()) FinishTheLesson();
+        PrintTally();
+        return Failure;
+    }
+
+  private:
+    void PrintTally() const {
         const TLessonOracle::TTally& Tally = Oracle->Tally();
         std::printf(
             "  %d actions, %d lessons started, %d finished; verdicts: %d right, %d errors, %d whole part, "
             "%d reduce\n",
             Steps, Tally.Lessons, Tally.LessonsFinished, Tally.Verdicts[1], Tally.Verdicts[2],
             Tally.Verdicts[3], Tally.Verdicts[4]);
-        return Failure;
     }
 
-  private:
     // ---- choosing
 
     int Roll(int Below) { return std::uniform_int_distribution<int>(0, Below - 1)(Dice); }
@@ -219,9 +270,15 @@ class TMonkey {
         ++Steps;
         Recent.push_back(std::to_string(Steps) + ": " + What);
         if (Recent.size() > 40) Recent.pop_front();
+        const TRoadsGiven Roads = std::exchange(PendingRoads, {});
+        // Only the greeting shows the lesson window, and its show starts a lesson.
+        TCommandsGiven Commands = Given;
+        if (WholeProgram) Commands.MayStart = Roads.To == TWindow::Greeting && !Roads.CloseBox;
+        if (Program) Program->Before();
         Do();
         QCoreApplication::processEvents();
-        std::string Complaint = Oracle->Check(Given);
+        std::string Complaint = Oracle->Check(Commands);
+        if (Complaint.empty() && Program) Complaint = Program->Check(Roads);
         if (Complaint.empty() && Extra) Complaint = Extra();
         if (Complaint.empty()) return true;
         std::ostringstream Out;
@@ -231,7 +288,7 @@ class TMonkey {
         for (const std::string& Line : Recent) Out << "  " << Line << "\n";
         Out << "replay: ZORBALIT_MONKEY_SEED=" << Seed << " ZORBALIT_MONKEY_ACTIONS=" << Settings.Actions
             << " ZORBALIT_TEST_SCREEN=" << ScreenWidth() << "x" << ScreenHeight()
-            << " monkey_tests --gtest_filter='*" << Mix.Name << "'";
+            << " monkey_tests --gtest_filter='*" << (WholeProgram ? "LawfulProgram" : Mix.Name) << "'";
         Failure = Out.str();
         return false;
     }
@@ -246,8 +303,18 @@ class TMonkey {
         QWidget* Window = QApplication::activeWindow();
         if (Window == nullptr && Form->isVisible()) Window = Form;
         if (Window == nullptr && Credits->isVisible()) Window = Credits;
+        for (std::size_t K = 0; WholeProgram && Window == nullptr && K < WindowCount; ++K)
+            if (TForm* Other = FormOf(static_cast<TWindow>(K)); Other != nullptr && Other->isVisible())
+                Window = Other;
         if (Window == nullptr) return nullptr;
         return Window->focusWidget() != nullptr ? Window->focusWidget() : Window;
+    }
+
+    // Where the style has Alt lead into the menu bar, Alt pressed over an open menu closes it.
+    static bool AltClosesTheMenu(Qt::KeyboardModifiers Modifiers) {
+        QMenu* Popup = OpenPopup();
+        return Popup != nullptr && Modifiers.testFlag(Qt::AltModifier) &&
+               Popup->style()->styleHint(QStyle::SH_MenuBar_AltKeyNavigation, nullptr, Popup) != 0;
     }
 
     // What a key gives, judged from what is enabled at the moment it is pressed.
@@ -256,7 +323,16 @@ class TMonkey {
         TCommandsGiven Given;
         const bool Ok = Form->BitBtn1->isEnabled(), Next = Form->BitBtn2->isEnabled();
         const bool Enter = Code == Qt::Key_Return || Code == Qt::Key_Enter;
-        if (QMenu* Popup = OpenPopup()) {
+        QMenu* Popup = OpenPopup();
+        // Alt pressed over an open menu closes it: the chord then reaches the window beneath, whose
+        // mnemonics see it as if no menu had been open. The menu's own letters are never reached.
+        if (AltClosesTheMenu(Modifiers)) {
+            QWidget* Beneath = Popup->parentWidget() != nullptr ? Popup->parentWidget()->window() : nullptr;
+            if (Beneath == nullptr) return Given;
+            Receiver = Beneath->focusWidget() != nullptr ? Beneath->focusWidget() : Beneath;
+            Popup = nullptr;
+        }
+        if (Popup != nullptr) {
             const QChar Letter = Text.isEmpty() ? QChar() : Text.front().toUpper();
             Given.MustJudge = Popup == Form->PopupMenu1 && Letter == CyrillicO && Form->N1->isEnabled();
             Given.MustMoveOn = Popup == Form->PopupMenu1 && Letter == CyrillicDe && Form->N3->isEnabled();
@@ -299,9 +375,18 @@ class TMonkey {
         Name +=
             Text.isEmpty() || Text.front() < u' ' ? QKeySequence(Code).toString().toStdString() : Str(Text);
         QPointer<QWidget> Target = Receiver;
+        if (PendingRoads.To == TWindow::None) PendingRoads.To = WindowOfWidget(Receiver);
+        const bool AltFirst = AltClosesTheMenu(Modifiers);
         return Step(
-            "key " + Name + " to " + NameOf(Receiver), Given,
+            "key " + Name + " to " + NameOf(Receiver) + (AltFirst ? " (its Alt closes it)" : ""), Given,
             [&] {
+                if (!Target) return;
+                // The keyboard sends Alt on its own first. Once it has closed the menu, the letter goes to
+                // the window that has the keyboard again, not to the menu that is gone.
+                if (AltFirst) {
+                    QTest::sendKeyEvent(QTest::Press, Target, Qt::Key_Alt, QString(), Qt::NoModifier);
+                    if (!Target->isVisible()) Target = KeyReceiver();
+                }
                 if (Target) QTest::sendKeyEvent(QTest::Click, Target, Code, Text, Modifiers);
             },
             Extra);
@@ -354,6 +439,7 @@ class TMonkey {
         What << (Button == Qt::LeftButton ? "click" : "right click") << " at " << At.x() << "," << At.y()
              << " of " << NameOf(Window) << " on " << NameOf(Hit);
         QPointer<QWidget> Target = Window;
+        if (PendingRoads.To == TWindow::None) PendingRoads.To = WindowOfWidget(Window);
         return Step(What.str(), Given, [&] {
             if (Target && Target->windowHandle() != nullptr)
                 QTest::mouseClick(Target->windowHandle(), Button, Qt::NoModifier, At);
@@ -383,7 +469,8 @@ class TMonkey {
 
     void Act(TAct Act) {
         // A hidden lesson window comes back only as the greeting shows it, for a new lesson.
-        if (!Form->isVisible() && Act != TAct::Pause && (!Credits->isVisible() || Chance(50))) {
+        if (!WholeProgram && !Form->isVisible() && Act != TAct::Pause &&
+            (!Credits->isVisible() || Chance(50))) {
             ShowForANewLesson();
             return;
         }
@@ -533,6 +620,7 @@ class TMonkey {
         if (!Credits->isVisible()) TypeTheCodeWord();
         if (!Credits->isVisible() || !Failure.empty()) return;
         if (Chance(50)) {
+            PendingRoads = {TWindow::Credits, true, TRoad::CloseBox};
             Step("close the credits", {}, [this] { Credits->close(); });
             if (Form->isVisible()) Activate(Form);
         } else {
@@ -577,6 +665,11 @@ class TMonkey {
 
     void HideAndShow() {
         if (!ClosePopup()) return;
+        if (WholeProgram) {
+            // The lesson window leaves only by its close box; the greeting alone brings it back.
+            if (Form->isVisible()) CloseBox(TWindow::Lesson);
+            return;
+        }
         if (Form->isVisible()) {
             if (Chance(60))
                 Step("close box", {}, [this] { Form->close(); });
@@ -688,7 +781,11 @@ class TMonkey {
     // Drives the lesson to its end by right answers, whatever state the monkey left it in.
     void FinishTheLesson() {
         if (!ClosePopup()) return;
-        if (Credits->isVisible()) Step("close the credits", {}, [this] { Credits->close(); });
+        if (Credits->isVisible()) {
+            PendingRoads = {TWindow::Credits, true, TRoad::CloseBox};
+            Step("close the credits", {}, [this] { Credits->close(); });
+        }
+        if (!Form->isVisible() && WholeProgram) return;
         if (!Form->isVisible()) ShowForANewLesson();
         if (!Failure.empty() || !Activate(Form)) return;
         if (LessonStep == TLessonStep::Starting) {
@@ -731,13 +828,419 @@ class TMonkey {
                 [] { return std::string("right answers did not finish the lesson"); });
     }
 
+    // ---- the whole program
+
+    static TMainForm1* Title() { return static_cast<TMainForm1*>(MainForm1); }
+
+    std::string RunTheProgram() {
+        while (Failure.empty() && Steps < Settings.Actions && !ProgramEnded()) ActInTheProgram();
+        // Once ended, it stays ended: nothing comes back on the next turns of the event loop.
+        if (Failure.empty() && ProgramEnded()) Pause(Roll(60));
+        PrintTally();
+        const TProgramOracle::TTally& Roads = Program->Tally();
+        std::printf("  %d results stored; roads:", Roads.Stored);
+        static const char* const RoadNames[] = {"start",   "about",  "exit",  "ok",    "close",  "summary",
+                                                "credits", "repeat", "other", "marks", "finish", "cross"};
+        for (std::size_t Road = 0; Road < Roads.Roads.size(); ++Road)
+            std::printf(" %s %d", RoadNames[Road], Roads.Roads[Road]);
+        std::printf("%s\n", ProgramEnded() ? "; the program ended" : "");
+        return Failure;
+    }
+
+    std::vector<TWindow> VisibleWindows() const {
+        std::vector<TWindow> Visible;
+        for (std::size_t K = 0; K < WindowCount; ++K)
+            if (FormOf(static_cast<TWindow>(K))->isVisible()) Visible.push_back(static_cast<TWindow>(K));
+        return Visible;
+    }
+
+    void ActInTheProgram() {
+        const std::vector<TWindow> Visible = VisibleWindows();
+        if (Visible.empty()) {
+            Pause(Roll(100));
+            return;
+        }
+        TWindow Front = WindowOfWidget(QApplication::activeWindow());
+        // The pop-up menus of the title and the lesson window are acted on as the pupil finds them; any
+        // other menu (a text box's own, say) is closed first, as it is before turning to another window.
+        if (QWidget* Popup = QApplication::activePopupWidget();
+            Popup != nullptr && !(Front == TWindow::Title && Popup == Title()->PopupMenu1) &&
+            !(Front == TWindow::Lesson && Popup == Form->PopupMenu1) && !ClosePopup())
+            return;
+        const bool InFront = std::find(Visible.begin(), Visible.end(), Front) != Visible.end();
+        if (!InFront || Chance(8)) {
+            // The window manager gives the keyboard to the window clicked into.
+            Front = Pick(Visible);
+            if (QApplication::activePopupWidget() != nullptr && !ClosePopup()) return;
+            if (!Activate(FormOf(Front))) return;
+        }
+        switch (Front) {
+        case TWindow::Title:
+            ActOnTheTitle();
+            break;
+        case TWindow::Chooser:
+            ActOnTheChooser();
+            break;
+        case TWindow::Greeting:
+            ActOnTheGreeting();
+            break;
+        case TWindow::Lesson:
+            Act(ChooseAct());
+            break;
+        case TWindow::Summary:
+        case TWindow::Results:
+        case TWindow::Restart:
+            ActOnTheChoices(Front);
+            break;
+        case TWindow::About:
+            ActOnTheAbout();
+            break;
+        case TWindow::Credits:
+            if (Chance(50))
+                CloseBox(TWindow::Credits);
+            else
+                Noise(TWindow::Credits);
+            break;
+        case TWindow::None:
+            break;
+        }
+    }
+
+    // The road an action must take, or none, for the next step.
+    void Expect(TWindow To, std::optional<TRoad> Road) {
+        PendingRoads = {};
+        PendingRoads.To = To;
+        PendingRoads.Must = Road;
+        PendingRoads.MustStay = !Road;
+    }
+
+    bool CloseBox(TWindow Which) {
+        PendingRoads = {Which, true, TRoad::CloseBox};
+        TForm* Window = FormOf(Which);
+        return Step(std::string("close box of ") + WindowName(Which), {}, [Window] { Window->close(); });
+    }
+
+    // A real double click: press, release, the double-click event and its release.
+    bool DoubleClickOn(QWidget* Target, QPoint At) {
+        return Step("double click on " + NameOf(Target), {}, [Target, At] {
+            QTest::mouseClick(Target, Qt::LeftButton, {}, At);
+            QTest::mouseDClick(Target, Qt::LeftButton, {}, At);
+            QTest::mouseRelease(Target, Qt::LeftButton, {}, At);
+        });
+    }
+
+    // On a radio button's round indicator, which takes every click.
+    static QPoint OnIndicator(const QWidget* Button) { return {8, Button->height() / 2}; }
+    bool ClickOnChoice(QWidget* Button) {
+        return Click(Button->window(), Button->mapTo(Button->window(), OnIndicator(Button)), Qt::LeftButton);
+    }
+
+    // Whatever a pupil may press or click that no other action aims at: the checks allow any road of the
+    // window but its close box.
+    void Noise(TWindow Which) {
+        TForm* Window = FormOf(Which);
+        if (Chance(50)) {
+            const QPoint At(Roll(Window->width()), Roll(Window->height()));
+            // A scroll bar's own menu runs a loop of its own until it is closed, which no action here can
+            // reach.
+            const QWidget* Hit = Window->childAt(At);
+            const bool OnScrollBar =
+                Hit != nullptr && (qobject_cast<const QScrollBar*>(Hit) != nullptr ||
+                                   qobject_cast<const QScrollBar*>(Hit->parentWidget()) != nullptr);
+            Click(Window, At, Chance(85) || OnScrollBar ? Qt::LeftButton : Qt::RightButton);
+            return;
+        }
+        switch (Roll(8)) {
+        case 0:
+            Key(Qt::Key_Return, QStringLiteral("\r"));
+            break;
+        case 1:
+            Key(Qt::Key_Space, QStringLiteral(" "));
+            break;
+        case 2:
+            Key(Qt::Key_Tab, QStringLiteral("\t"));
+            break;
+        case 3:
+            Key(Qt::Key_Escape, QStringLiteral("\x1b"));
+            break;
+        default:
+            Character(QStringLiteral("0123456789abcxyzабвгдоСОВ")[Roll(25)]);
+            break;
+        }
+    }
+
+    void ActOnTheTitle() {
+        TMainForm1* T = Title();
+        if (QMenu* Popup = OpenPopup(); Popup == T->PopupMenu1) {
+            const int Choice = Roll(10);
+            if (Choice < 4) {
+                QAction* Item = Pick(std::vector<QAction*>{T->Cnfhn1, T->N1, T->N2});
+                Expect(TWindow::Title, Item == T->Cnfhn1 ? std::optional(TRoad::Start)
+                                       : Item == T->N2   ? std::optional(TRoad::About)
+                                                         : std::nullopt);
+                Click(Popup, Popup->actionGeometry(Item).center(), Qt::LeftButton);
+            } else if (Choice < 7) {
+                const bool Start = Chance(50);
+                Expect(TWindow::Title, Start ? TRoad::Start : TRoad::About);
+                Character(Start ? QChar(u'\u0441') : QChar(u'\u043e'));
+            } else {
+                Expect(TWindow::Title, std::nullopt);
+                Key(Qt::Key_Escape, QStringLiteral("\x1b"));
+            }
+            return;
+        }
+        const auto Alt = [this](QChar Letter, std::optional<TRoad> Road) {
+            Expect(TWindow::Title, Road);
+            Key(static_cast<Qt::Key>(Letter.toUpper().unicode()), QString(Letter), Qt::AltModifier);
+        };
+        const auto MenuItem = [this, T](QAction* Item, TRoad Road) {
+            Expect(TWindow::Title, Road);
+            Click(T, T->MainMenu1->mapTo(T, T->MainMenu1->actionGeometry(Item).center()), Qt::LeftButton);
+        };
+        switch (Roll(20)) {
+        case 0:
+        case 1:
+        case 2:
+            Expect(TWindow::Title, TRoad::Start);
+            ClickOn(T->BitBtn1);
+            break;
+        case 3:
+            Alt(u'\u0441', TRoad::Start); // С
+            break;
+        case 4:
+        case 5:
+            Alt(u'\u043e', TRoad::About); // О
+            break;
+        case 6:
+            if (Chance(30)) Alt(u'\u0432', TRoad::Exit); // В
+            break;
+        case 7:
+            MenuItem(T->N3, TRoad::Start);
+            break;
+        case 8:
+        case 9:
+            MenuItem(T->N5, TRoad::About);
+            break;
+        case 10:
+            if (Chance(30)) MenuItem(T->N4, TRoad::Exit);
+            break;
+        case 11:
+        case 12:
+        case 13:
+            Expect(TWindow::Title, std::nullopt);
+            Click(T, QPoint(Roll(T->width()), Roll(T->height())), Qt::RightButton);
+            break;
+        case 14:
+            if (Chance(30)) CloseBox(TWindow::Title);
+            break;
+        default:
+            Noise(TWindow::Title);
+            break;
+        }
+    }
+
+    void ActOnTheChooser() {
+        auto* C = static_cast<TFormMainMenu*>(FormMainMenu);
+        const auto OkIfEnabled = [C] {
+            return C->BitBtn1->isEnabled() ? std::optional(TRoad::Ok) : std::nullopt;
+        };
+        switch (Roll(20)) {
+        case 0:
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+            Expect(TWindow::Chooser, std::nullopt);
+            ClickOnChoice(C->Topic(1 + Roll(7)));
+            break;
+        case 5:
+        case 6:
+        case 7:
+        case 8:
+            Expect(TWindow::Chooser, std::nullopt);
+            ClickOnChoice(C->LessonButton(1 + Roll(5)));
+            break;
+        case 9:
+        case 10: {
+            TRadioButton* Button = C->LessonButton(1 + Roll(5));
+            // The first click picks the lesson, the second starts it, but only on an enabled button.
+            Expect(TWindow::Chooser, Button->isEnabled() ? std::optional(TRoad::Ok) : std::nullopt);
+            DoubleClickOn(Button, OnIndicator(Button));
+            break;
+        }
+        case 11:
+        case 12:
+            Expect(TWindow::Chooser, OkIfEnabled());
+            ClickOn(C->BitBtn1);
+            break;
+        case 13:
+            Expect(TWindow::Chooser, OkIfEnabled());
+            Key(Qt::Key_Return, QStringLiteral("\r"));
+            break;
+        case 14:
+            if (Chance(40)) CloseBox(TWindow::Chooser);
+            break;
+        default:
+            Noise(TWindow::Chooser);
+            break;
+        }
+    }
+
+    void ActOnTheGreeting() {
+        auto* G = static_cast<TForm3*>(Form3);
+        static const QString Letters = QStringLiteral("АБВЁЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюяabcxyzQW -");
+        const auto OkIfEnabled = [G] {
+            return G->BitBtn1->isEnabled() ? std::optional(TRoad::Ok) : std::nullopt;
+        };
+        switch (Roll(20)) {
+        case 0:
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+        case 5: {
+            const int Count = 1 + Roll(4);
+            for (int K = 0; K < Count && Failure.empty(); ++K) {
+                Expect(TWindow::Greeting, std::nullopt);
+                Character(Letters[Roll(static_cast<int>(Letters.size()))]);
+            }
+            break;
+        }
+        case 6: {
+            // A short name, or a long one that the store keeps only the first 200 characters of.
+            QString Text = Chance(50) ? QStringLiteral("Анна-Мария") : QString();
+            for (int K = Roll(280); Text.isEmpty() && K >= 0; --K) Text.append(Letters[Roll(46)]);
+            QGuiApplication::clipboard()->setText(Text);
+            Expect(TWindow::Greeting, std::nullopt);
+            Key(Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+            break;
+        }
+        case 7:
+            Expect(TWindow::Greeting, std::nullopt);
+            Key(Qt::Key_Backspace, QStringLiteral("\b"));
+            break;
+        case 8:
+        case 9:
+        case 10:
+            Expect(TWindow::Greeting, OkIfEnabled());
+            ClickOn(G->BitBtn1);
+            break;
+        case 11:
+        case 12:
+            Expect(TWindow::Greeting, OkIfEnabled());
+            Key(Qt::Key_Return, QStringLiteral("\r"));
+            break;
+        case 13:
+            Expect(TWindow::Greeting, std::nullopt);
+            ClickOn(G->Edit1);
+            break;
+        case 14:
+            if (Chance(40)) CloseBox(TWindow::Greeting);
+            break;
+        default:
+            Noise(TWindow::Greeting);
+            break;
+        }
+    }
+
+    // The summary, the results window and the continue dialog: choices, their OK, double clicks.
+    void ActOnTheChoices(TWindow Which) {
+        std::vector<TRadioButton*> Choices;
+        std::vector<TRoad> RoadsOf{TRoad::Repeat, TRoad::Other, TRoad::Marks, TRoad::Finish};
+        TBitBtn* Ok = nullptr;
+        if (Which == TWindow::Summary) {
+            auto* W = static_cast<TFormResume*>(FormResume);
+            Choices = {W->RadioButton1, W->RadioButton2, W->RadioButton3, W->RadioButton4};
+            Ok = W->BitBtn2;
+        } else if (Which == TWindow::Restart) {
+            auto* W = static_cast<TFormRestart*>(FormRestart);
+            Choices = {W->RadioButton1, W->RadioButton2, W->RadioButton3, W->RadioButton4};
+            Ok = W->BitBtn2;
+        } else {
+            auto* W = static_cast<TFormResults*>(FormResults);
+            Choices = {W->RadioButton1, W->RadioButton2, W->RadioButton3};
+            RoadsOf = {TRoad::Repeat, TRoad::Other, TRoad::Finish};
+            Ok = W->BitBtn2;
+        }
+        // Finishing ends the run, so it comes seldom.
+        const auto Last = static_cast<int>(Choices.size()) - 1;
+        const auto K = static_cast<std::size_t>(Chance(97) ? Roll(Last) : Last);
+        const auto Chosen = [&]() -> std::optional<TRoad> {
+            if (!Ok->isEnabled()) return std::nullopt;
+            for (std::size_t Choice = 0; Choice < Choices.size(); ++Choice)
+                if (Choices[Choice]->isChecked() && Choices[Choice]->isEnabled()) return RoadsOf[Choice];
+            return std::nullopt;
+        };
+        switch (Roll(20)) {
+        case 0:
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+        case 5:
+            Expect(Which, std::nullopt);
+            ClickOnChoice(Choices[K]);
+            break;
+        case 6:
+        case 7:
+            Expect(Which, Choices[K]->isEnabled() ? std::optional(RoadsOf[K]) : std::nullopt);
+            DoubleClickOn(Choices[K], OnIndicator(Choices[K]));
+            break;
+        case 8:
+        case 9:
+        case 10:
+        case 11:
+            Expect(Which, Chosen());
+            ClickOn(Ok);
+            break;
+        case 12:
+        case 13:
+            Expect(Which, Chosen());
+            Key(Qt::Key_Return, QStringLiteral("\r"));
+            break;
+        case 14:
+            if (Chance(8)) CloseBox(Which);
+            break;
+        default:
+            Noise(Which);
+            break;
+        }
+    }
+
+    void ActOnTheAbout() {
+        auto* A = static_cast<TFormAbout*>(FormAbout);
+        switch (Roll(6)) {
+        case 0:
+        case 1:
+            Expect(TWindow::About, TRoad::Cross);
+            ClickOn(A->BitBtn1);
+            break;
+        case 2:
+            // The window gives its cross the keyboard when it is shown.
+            Expect(TWindow::About,
+                   QApplication::focusWidget() == A->BitBtn1 ? std::optional(TRoad::Cross) : std::nullopt);
+            if (Chance(50))
+                Key(Qt::Key_Return, QStringLiteral("\r"));
+            else
+                Key(Qt::Key_Space, QStringLiteral(" "));
+            break;
+        default:
+            Noise(TWindow::About);
+            break;
+        }
+    }
+
     const TMix& Mix;
     const TSettings& Settings;
     const std::uint32_t Seed;
+    const bool WholeProgram;
     std::mt19937 Dice;
     TLessonForm* Form = nullptr;
     TFormLabel* Credits = nullptr;
     std::unique_ptr<TLessonOracle> Oracle;
+    std::unique_ptr<TProgramOracle> Program;
+    // What the next step is given to and must do, set by the action that takes it.
+    TRoadsGiven PendingRoads;
     int Steps = 0;
     std::deque<std::string> Recent;
     std::string Failure;
@@ -765,6 +1268,33 @@ TEST_P(Monkey, EveryActionLeavesALawfulLesson) {
         ++Runs;
     } while (Elapsed() < Settings.Seconds);
     std::printf("monkey %s: %d runs in %.1f s\n", GetParam().Name, Runs, Elapsed());
+}
+
+// The whole program from its start: every window, its commands and its close box, until the program ends
+// or the actions run out; then the next seed, until the run has taken its actions (and its time).
+TEST(ProgramMonkey, EveryActionLeavesALawfulProgram) {
+    TSettings Settings = ReadSettings();
+    // A lesson takes some ninety actions, and the table drops its oldest row only from the eleventh on.
+    if (std::getenv("ZORBALIT_MONKEY_ACTIONS") == nullptr) Settings.Actions = 1200;
+    ASSERT_TRUE(Settings.Unknown.empty()) << "ZORBALIT_MONKEY_SKIP names nothing called " << Settings.Unknown;
+    const auto Start = std::chrono::steady_clock::now();
+    const auto Elapsed = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
+    };
+    std::uint32_t Seed = Settings.Seed;
+    int Runs = 0, Actions = 0;
+    do {
+        std::printf("monkey Program: seed %u, up to %d actions, screen %dx%d\n", Seed, Settings.Actions,
+                    ScreenWidth(), ScreenHeight());
+        std::fflush(stdout);
+        TMonkey Monkey(ProgramMix, Settings, Seed, true);
+        const std::string Failure = Monkey.Run();
+        ASSERT_TRUE(Failure.empty()) << Failure;
+        Actions += Monkey.StepsTaken();
+        ++Seed;
+        ++Runs;
+    } while (Actions < Settings.Actions || Elapsed() < Settings.Seconds);
+    std::printf("monkey Program: %d runs, %d actions in %.1f s\n", Runs, Actions, Elapsed());
 }
 
 INSTANTIATE_TEST_SUITE_P(Mixes, Monkey, testing::ValuesIn(Mixes),

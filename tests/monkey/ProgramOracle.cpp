@@ -1,0 +1,273 @@
+#include "ProgramOracle.h"
+
+#include "app/FormAbout.h"
+#include "app/FormLabel.h"
+#include "app/FormMainMenu.h"
+#include "app/hi.h"
+#include "app/MainForm1.h"
+#include "results/FormResume.h"
+#include "results/restart.h"
+#include "results/results.h"
+#include "runner/LessonForm.h"
+#include "runner/LessonRunner.h"
+#include "toolkit/Program.h"
+#include "toolkit/Windows.h"
+
+#include <QMenu>
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+namespace {
+
+constexpr std::size_t Index(TWindow Window) {
+    return static_cast<std::size_t>(Window);
+}
+
+const char* const RoadNames[] = {"Start",     "About",  "Exit",  "OK",    "close box", "the eighth Next",
+                                 "code word", "repeat", "other", "marks", "finish",    "cross"};
+
+const char* RoadName(TRoad Road) {
+    return RoadNames[static_cast<std::size_t>(Road)];
+}
+
+// The roads between the windows: what each command of a window shows and hides, or that it ends the program.
+struct TRoadRow {
+    TWindow From;
+    TRoad Road;
+    TWindow Shows;
+    bool HidesFrom;
+    bool Ends;
+};
+
+using W = TWindow;
+using R = TRoad;
+const TRoadRow Roads[] = {
+    {W::Title, R::Start, W::Chooser, true, false},
+    {W::Title, R::About, W::About, false, false},
+    {W::Title, R::Exit, W::None, false, true},
+    {W::Title, R::CloseBox, W::None, false, true},
+    {W::Chooser, R::Ok, W::Greeting, true, false},
+    {W::Chooser, R::CloseBox, W::Restart, true, false},
+    {W::Greeting, R::Ok, W::Lesson, true, false},
+    {W::Greeting, R::CloseBox, W::Restart, true, false},
+    {W::Lesson, R::NextAfterEighth, W::Summary, true, false},
+    {W::Lesson, R::CloseBox, W::Restart, true, false},
+    {W::Lesson, R::CodeWord, W::Credits, false, false},
+    {W::Summary, R::Repeat, W::Greeting, true, false},
+    {W::Summary, R::Other, W::Chooser, true, false},
+    {W::Summary, R::Marks, W::Results, true, false},
+    {W::Summary, R::Finish, W::None, false, true},
+    {W::Summary, R::CloseBox, W::None, false, true},
+    {W::Restart, R::Repeat, W::Greeting, true, false},
+    {W::Restart, R::Other, W::Chooser, true, false},
+    {W::Restart, R::Marks, W::Results, true, false},
+    {W::Restart, R::Finish, W::None, false, true},
+    {W::Restart, R::CloseBox, W::None, false, true},
+    {W::Results, R::Repeat, W::Greeting, true, false},
+    {W::Results, R::Other, W::Chooser, true, false},
+    {W::Results, R::Finish, W::None, false, true},
+    {W::Results, R::CloseBox, W::None, false, true},
+    {W::About, R::Cross, W::None, true, false},
+    {W::Credits, R::CloseBox, W::None, true, false},
+};
+
+TProgramOracle::TShown After(const TRoadRow& Row, TProgramOracle::TShown Windows) {
+    if (Row.Ends) return {};
+    if (Row.Shows != W::None) Windows.set(Index(Row.Shows));
+    if (Row.HidesFrom) Windows.reset(Index(Row.From));
+    return Windows;
+}
+
+template <typename... TParts> std::string Say(const TParts&... Parts) {
+    std::ostringstream Out;
+    ((Out << Parts), ...);
+    return Out.str();
+}
+
+std::string Str(const TLessonResult& Result) {
+    return Say("\"", Result.Name, "\", lesson ", Result.LessonNumber, ", ", Result.Errors, " errors, ",
+               Result.MissedWholeParts, " whole part, ", Result.MissedReductions, " reduce, mark ",
+               Result.Grade);
+}
+
+bool Same(const TLessonResult& A, const TLessonResult& B) {
+    return A.Name == B.Name && A.LessonNumber == B.LessonNumber && A.Errors == B.Errors &&
+           A.MissedWholeParts == B.MissedWholeParts && A.MissedReductions == B.MissedReductions &&
+           A.Grade == B.Grade;
+}
+
+} // namespace
+
+TForm* FormOf(TWindow Window) {
+    switch (Window) {
+    case W::Title:
+        return MainForm1;
+    case W::Chooser:
+        return FormMainMenu;
+    case W::Greeting:
+        return Form3;
+    case W::Lesson:
+        return LessonForm;
+    case W::Summary:
+        return FormResume;
+    case W::Results:
+        return FormResults;
+    case W::Restart:
+        return FormRestart;
+    case W::Credits:
+        return FormLabel;
+    case W::About:
+        return FormAbout;
+    case W::None:
+        break;
+    }
+    return nullptr;
+}
+
+const char* WindowName(TWindow Window) {
+    static const char* const Names[] = {
+        "the title window",   "the chooser",         "the greeting",       "the lesson window", "the summary",
+        "the results window", "the continue dialog", "the credits window", "the about window",  "no window"};
+    return Names[Index(Window)];
+}
+
+TWindow WindowOfWidget(const QWidget* Widget) {
+    if (Widget == nullptr) return W::None;
+    if (auto* Menu = qobject_cast<const QMenu*>(Widget); Menu != nullptr && Menu->parentWidget() != nullptr)
+        Widget = Menu->parentWidget();
+    const QWidget* Top = Widget->window();
+    for (std::size_t K = 0; K < WindowCount; ++K)
+        if (FormOf(static_cast<TWindow>(K)) == Top) return static_cast<TWindow>(K);
+    return W::None;
+}
+
+std::int32_t GradeOf(std::int32_t Errors, std::int32_t WholeParts, std::int32_t Reductions) {
+    const auto Score =
+        static_cast<std::int32_t>(std::trunc(8.0 - Errors - 0.5 * Reductions - 0.5 * WholeParts));
+    if (Score == 8) return 5;
+    if (Score <= 4) return 2;
+    return Errors + WholeParts + Reductions > 2 ? 3 : 4;
+}
+
+TProgramOracle::TShown TProgramOracle::Shown() {
+    TShown Windows;
+    for (std::size_t K = 0; K < WindowCount; ++K)
+        if (const TForm* Form = FormOf(static_cast<TWindow>(K)); Form != nullptr && Form->isVisible())
+            Windows.set(K);
+    return Windows;
+}
+
+std::string TProgramOracle::Names(const TShown& Windows) {
+    std::string Text;
+    for (std::size_t K = 0; K < WindowCount; ++K)
+        if (Windows[K]) Text += std::string(Text.empty() ? "" : ", ") + WindowName(static_cast<TWindow>(K));
+    return Text.empty() ? std::string("no window") : Text;
+}
+
+void TProgramOracle::Before() {
+    ShownBefore = Shown();
+    EndedBefore = ProgramEnded();
+    NameInGreeting = static_cast<TForm3*>(Form3)->Edit1->text();
+}
+
+std::string TProgramOracle::Check(const TRoadsGiven& Given) {
+    if (LessonRunCount != RunCountSeen) {
+        RunCountSeen = LessonRunCount;
+        LessonOfRun = LessonNo;
+    }
+    const bool SummaryShown = !ShownBefore[Index(W::Summary)] && Shown()[Index(W::Summary)];
+    if (std::string Complaint = CheckRoads(Given); !Complaint.empty()) return Complaint;
+    if (std::string Complaint = CheckStore(SummaryShown); !Complaint.empty()) return Complaint;
+    if (std::find(Ignored.begin(), Ignored.end(), "table") == Ignored.end()) return CheckTable();
+    return {};
+}
+
+std::string TProgramOracle::CheckRoads(const TRoadsGiven& Given) {
+    const TShown Now = Shown();
+    const bool Ended = ProgramEnded();
+    if (EndedBefore) return Ended ? std::string() : "the program ended, and then it had not";
+    if (!Ended && Now == ShownBefore) {
+        if (!Given.Must) return {};
+        // A road that shows what is already on the screen changes nothing.
+        for (const TRoadRow& Row : Roads)
+            if (Row.From == Given.To && Row.Road == *Given.Must && After(Row, ShownBefore) == Now) return {};
+        return Say(WindowName(Given.To), "'s ", RoadName(*Given.Must), " was given while enabled, yet ",
+                   Names(Now), " stay on the screen");
+    }
+    const TRoadRow* Taken = nullptr;
+    for (const TRoadRow& Row : Roads) {
+        if (Row.From != Given.To || !ShownBefore[Index(Row.From)] ||
+            (Row.Road == R::CloseBox) != Given.CloseBox)
+            continue;
+        if (Row.Ends != Ended || (!Ended && After(Row, ShownBefore) != Now)) continue;
+        if (Taken == nullptr || (Given.Must && Row.Road == *Given.Must)) Taken = &Row;
+    }
+    if (Taken == nullptr || Given.MustStay || (Given.Must && Taken->Road != *Given.Must)) {
+        std::string Road = Given.MustStay ? "none" : Given.Must ? RoadName(*Given.Must) : "any";
+        return Say(Ended ? "the program ended" : "the windows on the screen changed", " from ",
+                   Names(ShownBefore), " to ", Names(Now), " by an action given to ", WindowName(Given.To),
+                   Given.CloseBox ? " (its close box)" : "", ", which may take ", Road, " of its roads");
+    }
+    if (Ended && Now.any()) return Say("the program ended, yet ", Names(Now), " stay on the screen");
+    ++Counted.Roads[static_cast<std::size_t>(Taken->Road)];
+    if (Taken->Road == R::NextAfterEighth && LessonStep != TLessonStep::Over)
+        return "the summary came while the lesson is not over";
+    if (Taken->From == W::Greeting && Taken->Road == R::Ok) {
+        if (PupilName != NameInGreeting.toStdString())
+            return Say("the greeting's OK took the name \"", NameInGreeting.toStdString(), "\" as \"",
+                       PupilName, "\"");
+        NameGiven = PupilName;
+    }
+    return {};
+}
+
+std::string TProgramOracle::CheckStore(bool SummaryShown) {
+    if (SummaryShown) {
+        TLessonResult Result;
+        // The names the monkey gives are of letters that are one character each.
+        Result.Name = QString::fromStdString(NameGiven.value_or(std::string()))
+                          .left(static_cast<int>(NameCharacters))
+                          .toStdString();
+        Result.LessonNumber = LessonOfRun;
+        Result.Errors = ErrorCount;
+        Result.MissedWholeParts = WholePartMisses;
+        Result.MissedReductions = ReductionMisses;
+        Result.Grade = GradeOf(ErrorCount, WholePartMisses, ReductionMisses);
+        Finished.push_back(Result);
+        ++Counted.Stored;
+    }
+    const auto Count = static_cast<std::int32_t>(Finished.size());
+    if (ResultCount != Count)
+        return Say("ResultCount is ", ResultCount, " after ", Count, " lessons finished",
+                   SummaryShown ? ", the last one just now" : "");
+    for (std::int32_t K = std::max(1, Count - ResultSlots + 1); K <= Count; ++K) {
+        const TLessonResult& Expected = Finished[static_cast<std::size_t>(K - 1)];
+        if (!Same(StoredResult(K), Expected))
+            return Say("result ", K, " is stored as ", Str(StoredResult(K)), ", not as ", Str(Expected));
+    }
+    return {};
+}
+
+std::string TProgramOracle::CheckTable() const {
+    const auto* Window = static_cast<const TFormResults*>(FormResults);
+    const TMemo* const Columns[] = {Window->Memo1, Window->Memo2, Window->Memo3, Window->Memo4,
+                                    Window->Memo5, Window->Memo6, Window->Memo7};
+    const auto Count = static_cast<std::int32_t>(Finished.size());
+    std::array<QStringList, 7> Expected;
+    for (std::int32_t K = std::max(1, Count - 9); K <= Count; ++K) {
+        const TLessonResult& Row = Finished[static_cast<std::size_t>(K - 1)];
+        const std::int32_t Numbers[] = {
+            K, 0, Row.LessonNumber, Row.Errors, Row.MissedWholeParts, Row.MissedReductions, Row.Grade};
+        for (std::size_t Column = 0; Column < 7; ++Column)
+            Expected[Column].append(Column == 1 ? QString::fromStdString(Row.Name)
+                                                : QString::number(Numbers[Column]));
+    }
+    for (std::size_t Column = 0; Column < 7; ++Column)
+        if (Columns[Column]->Lines() != Expected[Column])
+            return Say("column ", Column + 1, " of the results table reads \"",
+                       Columns[Column]->Lines().join(u'|').toStdString(), "\" where \"",
+                       Expected[Column].join(u'|').toStdString(), "\" belongs after ", Count, " results");
+    return {};
+}
