@@ -11,6 +11,7 @@
 #include "results/results.h"
 #include "runner/LessonForm.h"
 #include "toolkit/Program.h"
+#include "toolkit/Style.h"
 #include "toolkit/Windows.h"
 
 #include <QApplication>
@@ -28,6 +29,7 @@ template <typename TWindow> void Create(TForm*& Reference) {
 
 void CreateProgramWindows() {
     ResetProgramEnd();
+    UseProgramStyle();
     // The title animation seeds again on every tick; this seed serves a pupil who starts before the first.
     Randomize();
     Create<TMainForm1>(MainForm1);

@@ -1,0 +1,19 @@
+#pragma once
+// The look of every window: the style Qt chose for the program, unchanged, except that its standard
+// pictures are read from their image files only when one is first drawn. Reading one at once, as Qt does
+// when a menu bar is made, makes Qt load every image-format plugin it has (and libjpeg with them) only to
+// recognise a PNG file, although the picture (the menu bar's overflow arrow) is never seen here.
+
+#include <QProxyStyle>
+
+class TStyle : public QProxyStyle {
+  public:
+    // Wraps the style the application has now.
+    TStyle();
+
+    QIcon standardIcon(StandardPixmap Which, const QStyleOption* Option = nullptr,
+                       const QWidget* Widget = nullptr) const override;
+};
+
+// Makes TStyle the application's style, once; program start calls it before it makes any window.
+void UseProgramStyle();
