@@ -4,17 +4,22 @@ set(CPACK_PACKAGE_VENDOR "The Zorbalit team")
 set(CPACK_PACKAGE_CONTACT "The Zorbalit team <team@zorbalit.invalid>")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "drill in arithmetic with common fractions for school pupils")
+# dpkg shows the description as it is: lines of at most 80 characters.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Zorbalit is a drill program for school pupils who learn to add, subtract, multiply and divide common
-fractions and mixed numbers. The pupil picks a topic and a lesson, types a name and solves eight examples
-made up from random numbers, entering each answer as a whole part, a numerator and a denominator. The
-program tells a right answer from a wrong one and from a right one that is not fully simplified, gives a
-school mark from 2 to 5 and keeps a table of the last ten results while it runs.
+    "Zorbalit is a drill program for school pupils who learn to add, subtract,
+multiply and divide common fractions and mixed numbers. The pupil picks a topic
+and a lesson, types a name and solves eight examples made up from random
+numbers, entering each answer as a whole part, a numerator and a denominator.
+The program tells a right answer from a wrong one and from a right one that is
+not fully simplified, gives a school mark from 2 to 5 and keeps a table of the
+last ten results while it runs.
 
 All texts the pupil sees are in Russian. The program reads and writes no files.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
+set(CPACK_ZORBALIT_STRIP ${CMAKE_STRIP})
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/DebianStaging.cmake)
 set(CPACK_GENERATOR DEB)
 
 # The version is the project's own: the package is made here, so it is a native one and carries no

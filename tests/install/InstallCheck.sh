@@ -6,6 +6,7 @@
 #   InstallCheck.sh files     SOURCE BUILD STAGE VERSION what was installed, validated
 #   InstallCheck.sh offscreen SOURCE BUILD STAGE         the binary starts and runs until it is terminated
 #   InstallCheck.sh xserver   SOURCE BUILD STAGE         on a real X server: its title window, ended by Alt+В
+#   InstallCheck.sh debian    SOURCE BUILD STAGE CPACK   the Debian package: its fields, and lintian
 #
 # A tool it needs and does not find is a failure that names the Debian package to install, never a skip.
 set -euo pipefail
@@ -284,10 +285,37 @@ xserver_step() {
     [ "$Status" -eq 0 ] || fail "the program ended with status $Status: $(cat "$Stage/xserver.err")"
 }
 
+# The package cpack makes from this build: the fields apt goes by, and lintian without an error or a
+# warning.
+debian_step() {
+    local CPack=$1
+    need lintian lintian
+    need dpkg-shlibdeps dpkg-dev
+    local Out=$Stage/debian Package Field Expected Depends Report
+    rm -rf "$Out"
+    (cd "$Build" && "$CPack" -G DEB -B "$Out") >"$Stage/cpack.log" 2>&1 || fail "cpack failed: $(cat "$Stage/cpack.log")"
+    Package=$(ls "$Out"/zorbalit_*.deb)
+    while IFS='|' read -r Field Expected; do
+        [ "$(dpkg-deb -f "$Package" "$Field")" = "$Expected" ] ||
+            fail "package: $Field is '$(dpkg-deb -f "$Package" "$Field")', expected '$Expected'"
+    done <<EOF
+Package|zorbalit
+Section|education
+EOF
+    # The libraries come from dpkg-shlibdeps; the fonts and Qt's platform plugins are needs it cannot see.
+    Depends=$(dpkg-deb -f "$Package" Depends)
+    for Expected in fonts-liberation2 qt6-qpa-plugins libqt6widgets6 libc6; do
+        [[ ", $Depends," =~ ", $Expected"[\ ,] ]] || fail "package: Depends lacks $Expected: $Depends"
+    done
+    [ -n "$(dpkg-deb -f "$Package" Description | sed -n 2p)" ] || fail "package: no long description"
+    Report=$(lintian --fail-on error,warning "$Package" 2>&1) || fail "lintian: $Report"
+}
+
 case $Step in
 install) install_step "$@" ;;
 files) files_step "$@" ;;
 offscreen) offscreen_step ;;
 xserver) xserver_step ;;
+debian) debian_step "$@" ;;
 *) fail "unknown step $Step" ;;
 esac
