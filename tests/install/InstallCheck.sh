@@ -22,9 +22,9 @@ readonly Russian='[абвгдеёжзийклмнопрстуфхцчшщъыь�
 Step=$1 Source=$2 Build=$3 Stage=$(realpath -m "$4")
 shift 4
 Prefix=$Stage/prefix
-# The staged install's prefix is one that exists nowhere, so that a rule that ignores DESTDIR shows up as a
-# folder at the root instead of writing over the machine's /usr.
-readonly StagedPrefix=/zorbalit-install-check/usr
+# The staged install's prefix is one that exists nowhere (this process's own), so that a rule that ignores
+# DESTDIR shows up as a folder at the root instead of writing over the machine's /usr.
+readonly StagedPrefix=/zorbalit-install-check-$$/usr
 Staged=$Stage/destdir
 
 fail() {
@@ -291,10 +291,12 @@ debian_step() {
     local CPack=$1
     need lintian lintian
     need dpkg-shlibdeps dpkg-dev
-    local Out=$Stage/debian Package Field Expected Depends Report
-    rm -rf "$Out"
-    (cd "$Build" && "$CPack" -G DEB -B "$Out") >"$Stage/cpack.log" 2>&1 || fail "cpack failed: $(cat "$Stage/cpack.log")"
-    Package=$(ls "$Out"/zorbalit_*.deb)
+    local Package Field Expected Depends Report
+    rm -rf "$Stage"
+    mkdir -p "$Stage"
+    (cd "$Build" && "$CPack" -G DEB -B "$Stage") >"$Stage/cpack.log" 2>&1 ||
+        fail "cpack failed: $(cat "$Stage/cpack.log")"
+    Package=$(ls "$Stage"/zorbalit_*.deb)
     while IFS='|' read -r Field Expected; do
         [ "$(dpkg-deb -f "$Package" "$Field")" = "$Expected" ] ||
             fail "package: $Field is '$(dpkg-deb -f "$Package" "$Field")', expected '$Expected'"
