@@ -278,8 +278,15 @@ xserver_step() {
     [ "$(wc -l <<<"$Windows")" -eq 1 ] || fail "the program opened more than one window"
     wait_for 20 active_window_is "$Windows" || fail "the title window did not become active"
 
-    xdotool key --clearmodifiers alt+Cyrillic_ve
-    wait_for 20 program_ended || fail "Alt+В did not end the program"
+    # xdotool types В by mapping a spare key to it for the moment of the press; a program slow to read the
+    # event (the sanitizer build under load) may read it after the mapping is put back and see no key at
+    # all. A press that is lost so does nothing, so pressing again is the same command given again.
+    local Press
+    for Press in 1 2 3 4 5; do
+        xdotool key --clearmodifiers alt+Cyrillic_ve
+        if wait_for 3 program_ended; then break; fi
+    done
+    program_ended || fail "Alt+В, pressed $Press times, did not end the program"
     wait "$Program" || Status=$?
     Program=0
     [ "$Status" -eq 0 ] || fail "the program ended with status $Status: $(cat "$Stage/xserver.err")"
