@@ -1,0 +1,330 @@
+#!/usr/bin/env bash
+# The install check: installs the build into a scratch prefix the way a packager or a teacher would, and
+# looks at what arrived with the desktop's own validators and by starting the installed program.
+#
+#   InstallCheck.sh install   SOURCE BUILD STAGE CMAKE   install twice: into a plain prefix, and staged
+#   InstallCheck.sh files     SOURCE BUILD STAGE VERSION what was installed, validated
+#   InstallCheck.sh offscreen SOURCE BUILD STAGE         the binary starts and runs until it is terminated
+#   InstallCheck.sh xserver   SOURCE BUILD STAGE         on a real X server: its title window, ended by Alt+В
+#   InstallCheck.sh debian    SOURCE BUILD STAGE CPACK   the Debian package: its fields, and lintian
+#
+# A tool it needs and does not find is a failure that names the Debian package to install, never a skip.
+set -euo pipefail
+# The checks compare Russian text; ctest may run this in the C locale.
+export LC_ALL=C.UTF-8
+
+readonly Id=invalid.zorbalit.zorbalit
+readonly Sizes=(16 32 48 64 128 256)
+# A Russian lower-case letter; ranges of Cyrillic are not portable in bracket expressions.
+readonly Russian='[абвгдеёжзийклмнопрстуфхцчшщъыьэюя]'
+
+
+Step=$1 Source=$2 Build=$3 Stage=$(realpath -m "$4")
+shift 4
+Prefix=$Stage/prefix
+# The staged install's prefix is one that exists nowhere (this process's own), so that a rule that ignores
+# DESTDIR shows up as a folder at the root instead of writing over the machine's /usr.
+readonly StagedPrefix=/zorbalit-install-check-$$/usr
+Staged=$Stage/destdir
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+need() {
+    command -v "$1" >/dev/null || fail "$1 is missing: apt-get install $2"
+}
+
+# The value of KEY in the desktop entry's main group.
+entry_value() {
+    local Key=${2//[/\\[}
+    Key=${Key//]/\\]}
+    sed -n "/^\[Desktop Entry\]/,/^\[/{s/^$Key=//p}" "$1" | head -n 1
+}
+
+# The width and height stored in a PNG's header, as "WxH"; empty when the file is no PNG.
+png_size() {
+    local Bytes
+    Bytes=$(od -An -v -tx1 -N24 "$1" | tr -d ' \n')
+    [ "${Bytes:0:16}" = 89504e470d0a1a0a ] && [ "${Bytes:24:8}" = 49484452 ] || return 0
+    echo "$((16#${Bytes:32:8}))x$((16#${Bytes:40:8}))"
+}
+
+expected_files() {
+    printf '%s\n' bin/zorbalit "share/applications/$Id.desktop" "share/metainfo/$Id.metainfo.xml" \
+        "share/icons/hicolor/scalable/apps/$Id.svg" share/man/man6/zorbalit.6.gz \
+        share/man/ru/man6/zorbalit.6.gz share/doc/zorbalit/LICENSE share/doc/zorbalit/copyright \
+        share/doc/zorbalit/changelog.gz
+    for Size in "${Sizes[@]}"; do echo "share/icons/hicolor/${Size}x$Size/apps/$Id.png"; done
+}
+
+check_file_list() {
+    local Root=$1 Actual
+    Actual=$(cd "$Root" && find . -type f -printf '%P\n' | sort)
+    diff <(expected_files | sort) <(echo "$Actual") >&2 ||
+        fail "$Root holds other files than expected (< missing, > not expected)"
+}
+
+install_step() {
+    local CMake=$1
+    rm -rf "$Stage"
+    mkdir -p "$Stage"
+    "$CMake" --install "$Build" --prefix "$Prefix" >"$Stage/install.log" ||
+        fail "cmake --install --prefix $Prefix failed: $(cat "$Stage/install.log")"
+    check_file_list "$Prefix"
+
+    if [ -e "${StagedPrefix%/usr}" ]; then fail "${StagedPrefix%/usr} exists before the staged install; remove it"; fi
+    DESTDIR=$Staged "$CMake" --install "$Build" --prefix "$StagedPrefix" >"$Stage/install-staged.log" ||
+        fail "DESTDIR=$Staged cmake --install failed: $(cat "$Stage/install-staged.log")"
+    if [ -e "${StagedPrefix%/usr}" ]; then
+        rm -rf "${StagedPrefix%/usr}"
+        fail "the staged install wrote into ${StagedPrefix%/usr} on the machine: DESTDIR was not honoured"
+    fi
+    check_file_list "$Staged$StagedPrefix"
+    local Exec
+    Exec=$(entry_value "$Staged$StagedPrefix/share/applications/$Id.desktop" Exec)
+    [ "$Exec" = "$StagedPrefix/bin/zorbalit" ] ||
+        fail "staged desktop entry runs '$Exec', not $StagedPrefix/bin/zorbalit (DESTDIR must stay out of it)"
+}
+
+files_step() {
+    local Version=$1
+    need desktop-file-validate desktop-file-utils
+    need appstreamcli appstream
+    need man man-db
+    need groff groff-base
+
+    [ -x "$Prefix/bin/zorbalit" ] || fail "bin/zorbalit is not executable"
+    cmp -s "$Source/LICENSE" "$Prefix/share/doc/zorbalit/LICENSE" || fail "the installed licence is not LICENSE"
+
+    # The desktop entry: valid, and pointing at what was installed.
+    local Entry=$Prefix/share/applications/$Id.desktop Report
+    Report=$(desktop-file-validate "$Entry" 2>&1) || fail "desktop-file-validate: $Report"
+    [ -z "$Report" ] || fail "desktop-file-validate has remarks: $Report"
+    local Key Expected
+    while IFS='|' read -r Key Expected; do
+        [ "$(entry_value "$Entry" "$Key")" = "$Expected" ] ||
+            fail "desktop entry: $Key is '$(entry_value "$Entry" "$Key")', expected '$Expected'"
+    done <<EOF
+Name|Зорбалит
+Exec|$Prefix/bin/zorbalit
+Icon|$Id
+Categories|Education;Math;
+EOF
+    for Key in Comment Keywords; do
+        [[ "$(entry_value "$Entry" "$Key")" =~ ^[[:print:]]+$ ]] || fail "desktop entry: no English $Key"
+        [[ "$(entry_value "$Entry" "$Key[ru]")" =~ $Russian ]] ||
+            fail "desktop entry: no Russian $Key[ru]"
+    done
+
+    # The metainfo: valid without warnings, and naming the same id, desktop entry and release.
+    local Metainfo=$Prefix/share/metainfo/$Id.metainfo.xml
+    Report=$(appstreamcli validate --no-net --explain "$Metainfo" 2>&1) || fail "appstreamcli validate: $Report"
+    ! grep -qE '^[EW]: ' <<<"$Report" || fail "appstreamcli validate has warnings: $Report"
+    local Pattern
+    while IFS= read -r Pattern; do
+        grep -qE -- "$Pattern" "$Metainfo" || fail "metainfo: nothing matches '$Pattern'"
+    done <<EOF
+<component type="desktop-application">
+<id>$Id</id>
+<launchable type="desktop-id">$Id.desktop</launchable>
+<project_license>GPL-3.0-or-later</project_license>
+<metadata_license>CC0-1.0</metadata_license>
+<name>Зорбалит</name>
+<name xml:lang="en">Zorbalit</name>
+<summary>[[:print:]]+</summary>
+<summary xml:lang="ru">.*$Russian.*</summary>
+<content_rating type="oars-1.1"/>
+<release version="$Version" date="[0-9]{4}-[0-9]{2}-[0-9]{2}"
+EOF
+    if grep -q '<content_attribute' "$Metainfo"; then fail "metainfo: the content rating has categories"; fi
+    # Every screenshot is a picture of the repository's docs/ with an English and a Russian caption.
+    local Images Captions Image
+    Images=$(grep -c '<image>' "$Metainfo" || true)
+    [ "$Images" -ge 1 ] || fail "metainfo: no screenshots"
+    Captions=$(grep -c '<caption xml:lang="ru">' "$Metainfo" || true)
+    [ "$Images" -eq "$Captions" ] || fail "metainfo: $Images screenshots but $Captions Russian captions"
+    Captions=$(grep -c '<caption>' "$Metainfo" || true)
+    [ "$Images" -eq "$Captions" ] || fail "metainfo: $Images screenshots but $Captions English captions"
+    for Image in $(sed -n 's|.*<image>.*/\([^/]*\)</image>.*|\1|p' "$Metainfo"); do
+        [ -f "$Source/docs/$Image" ] || fail "metainfo: the screenshot $Image is not in docs/"
+    done
+
+    # The icon: the SVG it is drawn in and a PNG of each size, truly of that size.
+    grep -q '<svg' "$Prefix/share/icons/hicolor/scalable/apps/$Id.svg" || fail "the scalable icon is no SVG"
+    local Size Png
+    for Size in "${Sizes[@]}"; do
+        Png=$Prefix/share/icons/hicolor/${Size}x$Size/apps/$Id.png
+        [ "$(png_size "$Png")" = "${Size}x$Size" ] ||
+            fail "icon ${Size}x$Size: the PNG is '$(png_size "$Png")'"
+    done
+
+    # The manual pages: they format without a warning and say the program has no options.
+    local Page Heading Words Text
+    while IFS='|' read -r Page Heading Words; do
+        Text=$(MANWIDTH=80 man --warnings=w -E UTF-8 -l "$Prefix/share/man/$Page" \
+            2>"$Stage/man.err") || fail "man -l $Page failed: $(cat "$Stage/man.err")"
+        if [ -s "$Stage/man.err" ]; then fail "man -l $Page warns: $(cat "$Stage/man.err")"; fi
+        grep -q "^ZORBALIT(6)" <<<"$Text" || fail "$Page is not a section 6 page"
+        grep -q "^$Heading" <<<"$Text" || fail "$Page has no $Heading section"
+        # Justification spreads words apart and lines break anywhere: compare with the spaces squeezed.
+        grep -q "$Words" <<<"$(tr -s ' \n' '  ' <<<"$Text")" || fail "$Page does not say '$Words'"
+    done <<EOF
+man6/zorbalit.6.gz|OPTIONS|has no options
+ru/man6/zorbalit.6.gz|ПАРАМЕТРЫ|нет параметров
+EOF
+}
+
+# The command the desktop's menu would run, as the desktop entry gives it.
+installed_command() {
+    local Exec
+    Exec=$(entry_value "$Prefix/share/applications/$Id.desktop" Exec)
+    [ -x "$Exec" ] || fail "the desktop entry's Exec '$Exec' is no executable"
+    echo "$Exec"
+}
+
+# A scratch XDG_RUNTIME_DIR of the program's own, as a desktop session gives it one.
+runtime_dir() {
+    local Dir=$Stage/runtime-$1
+    rm -rf "$Dir"
+    mkdir -m 0700 -p "$Dir"
+    echo "$Dir"
+}
+
+# The program has nothing to be asked from outside but to end, so on the offscreen platform the check is
+# that it comes up, keeps running without a word on stderr, and ends when terminated.
+offscreen_step() {
+    local Command Runtime Pid Status=0
+    Command=$(installed_command)
+    Runtime=$(runtime_dir offscreen)
+    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$Runtime" \
+        "$Command" >"$Stage/offscreen.out" 2>"$Stage/offscreen.err" &
+    Pid=$!
+    sleep 2
+    if ! kill -0 "$Pid" 2>/dev/null; then
+        wait "$Pid" || Status=$?
+        fail "zorbalit ended by itself with status $Status: $(cat "$Stage/offscreen.err")"
+    fi
+    kill -TERM "$Pid"
+    wait "$Pid" || Status=$?
+    [ "$Status" -eq $((128 + 15)) ] || fail "zorbalit ended with status $Status, not by SIGTERM"
+    if [ -s "$Stage/offscreen.err" ]; then fail "zorbalit wrote to stderr: $(cat "$Stage/offscreen.err")"; fi
+}
+
+Server=0 Manager=0 Program=0
+end_session() {
+    local Pid
+    for Pid in "$Program" "$Manager" "$Server"; do
+        if [ "$Pid" -gt 0 ]; then
+            kill "$Pid" 2>/dev/null || true
+            wait "$Pid" 2>/dev/null || true
+        fi
+    done
+}
+
+# Waits up to SECONDS for COMMAND to succeed.
+wait_for() {
+    local Seconds=$1
+    shift
+    local Deadline=$((SECONDS + Seconds))
+    until "$@" >/dev/null 2>&1; do
+        [ "$SECONDS" -lt "$Deadline" ] || return 1
+        sleep 0.1
+    done
+}
+
+openbox_owns_screen() {
+    [ "$(xprop -root _OPENBOX_PID 2>/dev/null | sed -n 's/.*= //p')" = "$Manager" ]
+}
+
+active_window_is() {
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]
+}
+
+program_ended() {
+    ! kill -0 "$Program" 2>/dev/null
+}
+
+# On a real X server with a window manager, as on a pupil's desktop: the program opens one window, the
+# title window, and its menu's Выход (Alt+В, the only Выход of the program) ends it with status 0.
+xserver_step() {
+    need Xvfb xvfb
+    need openbox openbox
+    need xdotool xdotool
+    need xprop x11-utils
+    local Command Runtime Pipe Display Windows Status=0
+    Command=$(installed_command)
+    Runtime=$(runtime_dir xserver)
+    trap end_session EXIT
+
+    Pipe=$Stage/display
+    rm -f "$Pipe"
+    mkfifo "$Pipe"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$Pipe" 2>"$Stage/xvfb.err" &
+    Server=$!
+    read -r -t 20 Display <"$Pipe" || fail "Xvfb did not start: $(cat "$Stage/xvfb.err")"
+    export DISPLAY=:$Display XDG_RUNTIME_DIR=$Runtime
+    unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+    openbox >"$Stage/openbox.log" 2>&1 &
+    Manager=$!
+    wait_for 20 openbox_owns_screen || fail "openbox did not take the screen: $(cat "$Stage/openbox.log")"
+
+    "$Command" >"$Stage/xserver.out" 2>"$Stage/xserver.err" &
+    Program=$!
+    wait_for 20 xdotool search --onlyvisible --name '^Зорбалит$' ||
+        fail "no window named Зорбалит appeared: $(cat "$Stage/xserver.err")"
+    Windows=$(xdotool search --onlyvisible --name '.')
+    [ "$(wc -l <<<"$Windows")" -eq 1 ] || fail "the program opened more than one window"
+    wait_for 20 active_window_is "$Windows" || fail "the title window did not become active"
+
+    # xdotool types В by mapping a spare key to it for the moment of the press; a program slow to read the
+    # event (the sanitizer build under load) may read it after the mapping is put back and see no key at
+    # all. A press that is lost so does nothing, so pressing again is the same command given again.
+    local Press
+    for Press in 1 2 3 4 5; do
+        xdotool key --clearmodifiers alt+Cyrillic_ve
+        if wait_for 3 program_ended; then break; fi
+    done
+    program_ended || fail "Alt+В, pressed $Press times, did not end the program"
+    wait "$Program" || Status=$?
+    Program=0
+    [ "$Status" -eq 0 ] || fail "the program ended with status $Status: $(cat "$Stage/xserver.err")"
+}
+
+# The package cpack makes from this build: the fields apt goes by, and lintian without an error or a
+# warning.
+debian_step() {
+    local CPack=$1
+    need lintian lintian
+    need dpkg-shlibdeps dpkg-dev
+    local Package Field Expected Depends Report
+    rm -rf "$Stage"
+    mkdir -p "$Stage"
+    (cd "$Build" && "$CPack" -G DEB -B "$Stage") >"$Stage/cpack.log" 2>&1 ||
+        fail "cpack failed: $(cat "$Stage/cpack.log")"
+    Package=$(ls "$Stage"/zorbalit_*.deb)
+    while IFS='|' read -r Field Expected; do
+        [ "$(dpkg-deb -f "$Package" "$Field")" = "$Expected" ] ||
+            fail "package: $Field is '$(dpkg-deb -f "$Package" "$Field")', expected '$Expected'"
+    done <<EOF
+Package|zorbalit
+Section|education
+EOF
+    # The libraries come from dpkg-shlibdeps; the fonts and Qt's platform plugins are needs it cannot see.
+    Depends=$(dpkg-deb -f "$Package" Depends)
+    for Expected in fonts-liberation2 qt6-qpa-plugins libqt6widgets6 libc6; do
+        [[ ", $Depends," =~ ", $Expected"[\ ,] ]] || fail "package: Depends lacks $Expected: $Depends"
+    done
+    [ -n "$(dpkg-deb -f "$Package" Description | sed -n 2p)" ] || fail "package: no long description"
+    Report=$(lintian --fail-on error,warning "$Package" 2>&1) || fail "lintian: $Report"
+}
+
+case $Step in
+install) install_step "$@" ;;
+files) files_step "$@" ;;
+offscreen) offscreen_step ;;
+xserver) xserver_step ;;
+debian) debian_step "$@" ;;
+*) fail "unknown step $Step" ;;
+esac
