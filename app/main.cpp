@@ -7,6 +7,8 @@
 
 int main(int argc, char** argv) {
     QApplication Application(argc, argv);
+    // The installed desktop entry's name, so that a desktop matches the program's windows to its menu entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral("invalid.zorbalit.zorbalit"));
     CreateProgramWindows();
     return RunProgram();
 }
