@@ -2,6 +2,7 @@
 
 #include "app/LessonDescriptions.h"
 #include "runner/LessonRunner.h"
+#include "toolkit/Navigation.h"
 #include "toolkit/Screen.h"
 #include "toolkit/Windows.h"
 
@@ -285,8 +286,7 @@ void TFormMainMenu::RadioButtonClick(int No) {
 
 void TFormMainMenu::BitBtn1Click() {
     if (!BitBtn1->isEnabled()) return;
-    if (Form3 != nullptr) Form3->show();
-    hide();
+    ShowInstead(this, Form3);
 }
 
 void TFormMainMenu::FormClose() {

@@ -3,6 +3,7 @@
 #include "random/RandomSource.h"
 #include "runner/PictureColours.h"
 #include "toolkit/Accessibility.h"
+#include "toolkit/Navigation.h"
 #include "toolkit/Program.h"
 #include "toolkit/Screen.h"
 #include "toolkit/Windows.h"
@@ -210,8 +211,7 @@ void TMainForm1::Layout() {
 
 void TMainForm1::BitBtn1Click() {
     // The title window is not needed again: the chooser is where every road comes back to.
-    if (FormMainMenu != nullptr) FormMainMenu->show();
-    hide();
+    ShowInstead(this, FormMainMenu);
     Timer1->stop();
 }
 

@@ -3,6 +3,7 @@
 #include "runner/LessonForm.h"
 #include "runner/LessonRunner.h"
 #include "runner/LessonTitles.h"
+#include "toolkit/Navigation.h"
 #include "toolkit/Screen.h"
 #include "toolkit/Windows.h"
 
@@ -110,8 +111,7 @@ void TForm3::Edit1Change() {
 void TForm3::BitBtn1Click() {
     if (!BitBtn1->isEnabled()) return;
     PupilName = Edit1->text().toStdString();
-    if (LessonForm != nullptr) LessonForm->show();
-    hide();
+    ShowInstead(this, LessonForm);
 }
 
 void TForm3::FormClose() {

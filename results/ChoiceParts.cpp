@@ -47,11 +47,3 @@ void SizeChoiceToCaption(TRadioButton* Button, TLabel* Measure) {
     Measure->SetCaption(Button->text());
     Button->resize(std::max(Measure->width() * 12 / 10, Button->sizeHint().width()), Measure->height());
 }
-
-void ShowInstead(TForm* From, TForm* To) {
-    if (To == nullptr) return;
-    To->show();
-    To->raise();
-    To->activateWindow();
-    From->hide();
-}

@@ -1,6 +1,6 @@
 #pragma once
 // What the summary, the results window and the continue dialog share: the group of choices with its OK
-// button and measuring label, the rounding of their layouts, and the move from one window to the next.
+// button and measuring label, and the rounding of their layouts.
 
 #include "toolkit/Controls.h"
 #include "toolkit/Form.h"
@@ -20,7 +20,3 @@ TLabel* MakeMeasuringLabel(QWidget* Group, const char* Name);
 // the round indicator too little room, as with short captions in small fonts, the button takes the width
 // it needs to show its whole caption.
 void SizeChoiceToCaption(TRadioButton* Button, TLabel* Measure);
-
-// Shows To and then hides From, in this order, so that the program never has no active window between
-// the two. A missing window is not gone to: From stays.
-void ShowInstead(TForm* From, TForm* To);

@@ -4,6 +4,7 @@
 #include "results/Mark.h"
 #include "results/ResultStore.h"
 #include "runner/LessonRunner.h"
+#include "toolkit/Navigation.h"
 #include "toolkit/Program.h"
 #include "toolkit/Screen.h"
 #include "toolkit/Windows.h"

@@ -3,6 +3,7 @@
 #include "results/ChoiceParts.h"
 #include "runner/LessonRunner.h"
 #include "toolkit/Accessibility.h"
+#include "toolkit/Navigation.h"
 #include "toolkit/Program.h"
 #include "toolkit/Screen.h"
 #include "toolkit/Windows.h"
