@@ -10,6 +10,7 @@
 #include "results/restart.h"
 #include "results/results.h"
 #include "runner/LessonForm.h"
+#include "runner/LessonRunner.h"
 #include "toolkit/Program.h"
 #include "toolkit/Style.h"
 #include "toolkit/Windows.h"
@@ -43,6 +44,16 @@ void CreateProgramWindows() {
     LessonForm->CreditsForm = FormLabel;
     Create<TFormAbout>(FormAbout);
     MainForm1->show();
+}
+
+void OpenLessonWindow(int Lesson, const std::string& Name) {
+    // A tick would seed the random source again from the time of day and undo a seed the caller chose.
+    static_cast<TMainForm1*>(MainForm1)->Timer1->stop();
+    LessonNo = Lesson;
+    PupilName = Name;
+    // The next window first, then the one it replaces, as every move between the program's windows goes.
+    LessonForm->show();
+    MainForm1->hide();
 }
 
 int RunProgram() {

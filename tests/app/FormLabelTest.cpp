@@ -1,17 +1,28 @@
 #include "app/FormLabel.h"
 
+#include "app/ProgramStart.h"
+#include "runner/LessonForm.h"
+#include "runner/LessonRunner.h"
 #include "toolkit/Screen.h"
 #include "toolkit/support/QtPrinting.h"
 
+#include <QApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 namespace {
 
+// The code word as the keyboard delivers it to the lesson window's focused field.
+void TypeTheCodeWord() {
+    for (QChar Character : QStringLiteral("credit"))
+        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(Character),
+                            Qt::NoModifier);
+}
+
 TEST(CreditsWindow, ShowsTheSameCentredTextsEveryTimeItOpens) {
-    TFormLabel* Credits = nullptr;
-    CreateForm(Credits);
+    CreateProgramWindows();
+    TFormLabel* Credits = FormLabel;
     EXPECT_EQ(Credits->windowTitle(), QStringLiteral("Зорбалит"));
     EXPECT_EQ(Credits->ClientWidth(), 294);
     EXPECT_EQ(Credits->ClientHeight(), 152);
@@ -28,14 +39,22 @@ TEST(CreditsWindow, ShowsTheSameCentredTextsEveryTimeItOpens) {
     const QString Credit = Credits->Label2->text();
     EXPECT_FALSE(Credit.isEmpty());
 
+    // The pupil's way in is the code word typed in a lesson; each opening comes back to the lesson window.
+    OpenLessonWindow(1, "Маша");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(LessonForm));
+    ASSERT_TRUE(QTest::qWaitFor([] { return ExampleNo == 1; }));
     for (int Opening = 0; Opening < 2; ++Opening) {
-        Credits->show();
+        SCOPED_TRACE("opening " + std::to_string(Opening + 1));
+        LessonForm->CodeWordPrefix.clear();
+        TypeTheCodeWord();
         ASSERT_TRUE(QTest::qWaitForWindowActive(Credits));
         EXPECT_EQ(Credits->Label2->text(), Credit);
         Credits->close();
         EXPECT_TRUE(Credits->isHidden());
+        LessonForm->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(LessonForm));
     }
-    delete Credits;
+    DestroyProgramWindows();
 }
 
 } // namespace

@@ -181,32 +181,25 @@ class TMonkey {
     // The lesson window alone, or the whole program as it starts.
     TMonkey(const TMix& OfMix, const TSettings& With, std::uint32_t RunSeed, bool Whole = false)
         : Mix(OfMix), Settings(With), Seed(RunSeed), WholeProgram(Whole), Dice(RunSeed) {
+        CreateProgramWindows();
+        // The title animation seeds the random source from the clock once a second; without it the seed
+        // alone decides every example, so a run can be replayed.
+        Title()->Timer1->stop();
+        Form = LessonForm;
+        Credits = FormLabel;
         if (WholeProgram) {
-            CreateProgramWindows();
-            // The title animation seeds the random source from the clock once a second; without it the seed
-            // alone decides every example, so a run can be replayed.
-            Title()->Timer1->stop();
-            Form = LessonForm;
-            Credits = FormLabel;
             Program = std::make_unique<TProgramOracle>(Settings.IgnoredChecks);
             (void)QTest::qWaitForWindowActive(MainForm1, 1000);
         } else {
-            BaseFontSize = ScreenHeight() / 32;
-            CreateForm(Form);
-            CreateForm(Credits);
-            Form->CreditsForm = Credits;
+            // Gone as Start makes it go; the monkey shows the lesson window itself, as the greeting would.
+            MainForm1->hide();
         }
         SeedRandom(RunSeed);
         Oracle = std::make_unique<TLessonOracle>(*Form, Settings.IgnoredChecks);
     }
     ~TMonkey() {
         if (QWidget* Popup = QApplication::activePopupWidget()) Popup->close();
-        if (WholeProgram) {
-            DestroyProgramWindows();
-        } else {
-            delete Credits;
-            delete Form;
-        }
+        DestroyProgramWindows();
         QCoreApplication::processEvents();
     }
 
@@ -277,6 +270,12 @@ class TMonkey {
         if (Program) Program->Before();
         Do();
         QCoreApplication::processEvents();
+        // The lesson window's monkey stays with it: the summary and the continue dialog it hands over to go
+        // at once, so that nothing it types or clicks next chooses in them, and it shows the window again
+        // itself, as the greeting would.
+        if (!WholeProgram)
+            for (TForm* Next : {FormResume, FormRestart})
+                if (Next->isVisible()) Next->hide();
         std::string Complaint = Oracle->Check(Commands);
         if (Complaint.empty() && Program) Complaint = Program->Check(Roads);
         if (Complaint.empty() && Extra) Complaint = Extra();

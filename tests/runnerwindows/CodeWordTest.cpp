@@ -5,9 +5,9 @@
 #include "runner/LessonForm.h"
 
 #include "app/FormLabel.h"
+#include "app/ProgramStart.h"
 #include "random/RandomSource.h"
 #include "runner/LessonRunner.h"
-#include "toolkit/Screen.h"
 
 #include <QApplication>
 #include <QTest>
@@ -44,29 +44,24 @@ std::string PrefixText(const char16_t* Prefix) {
     return *Prefix == u'\0' ? "nothing" : Utf8(Prefix);
 }
 
-// The lesson window of a running lesson, with the credits window the code word opens.
+// The lesson window of a running lesson inside the whole program, with the credits window the code word
+// opens.
 class CodeWord : public testing::Test {
   protected:
     TLessonForm* Form = nullptr;
     TFormLabel* Credits = nullptr;
 
     void SetUp() override {
+        CreateProgramWindows();
         SeedRandom(5);
-        BaseFontSize = ScreenHeight() / 32;
-        CreateForm(Form);
-        CreateForm(Credits);
-        Form->CreditsForm = Credits;
-        LessonNo = 1;
-        PupilName = "Маша";
-        Form->show();
+        OpenLessonWindow(1, "Маша");
+        Form = LessonForm;
+        Credits = FormLabel;
         ASSERT_TRUE(QTest::qWaitForWindowActive(Form));
         ASSERT_TRUE(QTest::qWaitFor([] { return ExampleNo == 1; }));
         ASSERT_TRUE(Form->CodeWordPrefix.isEmpty());
     }
-    void TearDown() override {
-        delete Credits;
-        delete Form;
-    }
+    void TearDown() override { DestroyProgramWindows(); }
 
     // One character as the keyboard delivers it to the focused control, whatever the layout; a carriage
     // return is the Enter key.

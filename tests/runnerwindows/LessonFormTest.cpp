@@ -1,13 +1,17 @@
 #include "runner/LessonForm.h"
 
 #include "app/FormLabel.h"
+#include "app/hi.h"
+#include "app/ProgramStart.h"
 #include "lessons/LessonContract.h"
 #include "random/RandomSource.h"
+#include "results/restart.h"
 #include "runner/LessonRunner.h"
 #include "runner/PictureColours.h"
 #include "support/MixedNumberPrinting.h"
 #include "toolkit/Screen.h"
 #include "toolkit/support/QtPrinting.h"
+#include "toolkit/Windows.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -41,27 +45,39 @@ QString AccessibleName(QWidget* Widget) {
     return Interface != nullptr ? Interface->text(QAccessible::Name) : QString();
 }
 
-// The lesson window of lesson 1 as the greeting shows it, with its first example made.
+// The lesson window of lesson 1 inside the whole program, as the greeting shows it, with its first example
+// made.
 class LessonWindow : public testing::Test {
   protected:
     TLessonForm* Form = nullptr;
     TFormLabel* Credits = nullptr;
 
     void SetUp() override {
+        CreateProgramWindows();
         SeedRandom(5);
-        BaseFontSize = ScreenHeight() / 32;
-        CreateForm(Form);
-        CreateForm(Credits);
-        Form->CreditsForm = Credits;
-        LessonNo = 1;
-        PupilName = "Маша";
-        Form->show();
+        OpenLessonWindow(1, "Маша");
+        Form = LessonForm;
+        Credits = FormLabel;
         ASSERT_TRUE(QTest::qWaitForWindowActive(Form));
         ASSERT_TRUE(QTest::qWaitFor([] { return LessonRunCount == 1 && ExampleNo == 1; }));
     }
-    void TearDown() override {
-        delete Credits;
-        delete Form;
+    void TearDown() override { DestroyProgramWindows(); }
+
+    // The pupil leaves the lesson by the close box and comes back to the same lesson through the continue
+    // dialog and the greeting, which shows the lesson window afresh.
+    void RepeatTheLesson() {
+        Form->close();
+        auto* Continue = static_cast<TFormRestart*>(FormRestart);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Continue));
+        Continue->RadioButton1->click();
+        ASSERT_TRUE(Continue->BitBtn2->isEnabled());
+        Continue->BitBtn2->click();
+        auto* Greeting = static_cast<TForm3*>(Form3);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Greeting));
+        Greeting->Edit1->setText(QStringLiteral("Маша"));
+        Greeting->BitBtn1->click();
+        EXPECT_TRUE(Continue->isHidden());
+        EXPECT_TRUE(Greeting->isHidden());
     }
 
     static QWidget* Focused() { return QApplication::focusWidget(); }
@@ -199,9 +215,7 @@ TEST_F(LessonWindow, ReturningFromTheCreditsKeepsTheLessonAsItIs) {
     EXPECT_EQ(Message(), QStringLiteral("ОШИБКА!"));
 
     // Closed, and shown again for the next lesson by another window, the window starts a new lesson.
-    Form->close();
-    Credits->show();
-    Form->show();
+    RepeatTheLesson();
     ASSERT_TRUE(QTest::qWaitFor([] { return LessonRunCount == 2 && ExampleNo == 1; }));
     EXPECT_EQ(ErrorCount, 0);
 }
@@ -410,8 +424,7 @@ TEST_F(LessonWindow, TheAnswerFieldsTakeDigitsOnly) {
 TEST_F(LessonWindow, ANewLessonStartsWithoutThePreviousExampleAndItsPictures) {
     SetExample({1, 1, 2}, SignPlus, {0, 1, 3});
     ASSERT_GT(Pixels(Form->PaintBox1->Image(), Colours::Navy), 100);
-    Form->close();
-    Form->show();
+    RepeatTheLesson();
     ASSERT_TRUE(QTest::qWaitFor([] { return LessonRunCount == 2; }));
     ASSERT_EQ(ExampleNo, 0) << "the first example comes only with the start timer";
     EXPECT_EQ(Pixels(Form->PaintBox1->Image(), Colours::Navy), 0) << "the example is gone";

@@ -9,6 +9,7 @@
 
 #include "runner/LessonForm.h"
 
+#include "app/ProgramStart.h"
 #include "random/RandomSource.h"
 #include "runner/LessonRunner.h"
 #include "toolkit/Screen.h"
@@ -287,14 +288,15 @@ class LessonLayout : public testing::Test {
             if (Layout.Screen == Screen) Row = &Layout;
         ASSERT_NE(Row, nullptr) << "no layout row for a " << Screen.Width << " x " << Screen.Height
                                 << " screen: work one out by hand and add it";
-        BaseFontSize = Row->In.BaseFontSize;
-        CreateForm(Form);
+        CreateProgramWindows();
+        Form = LessonForm;
     }
-    void TearDown() override { delete Form; }
+    void TearDown() override { DestroyProgramWindows(); }
 
     // The sizes the rows were worked out from; anything else here makes every expected rectangle moot.
     void ExpectMeasuredInputs() const {
         const TMeasured& In = Row->In;
+        EXPECT_EQ(BaseFontSize, In.BaseFontSize) << "the greeting's base size";
         EXPECT_EQ((TSize{Form->ClientWidth(), Form->ClientHeight()}), In.Client) << "client area";
         EXPECT_EQ(SizeOf(Form->Label2), In.Label2) << "Label2";
         EXPECT_EQ(SizeOf(Form->LabelIntPart), In.LabelIntPart) << "LabelIntPart";
@@ -389,9 +391,7 @@ TEST_F(LessonLayout, AtCreation) {
 
 TEST_F(LessonLayout, ShownForALessonNothingMovesAndTheTextsAreCentred) {
     SeedRandom(5);
-    LessonNo = 1;
-    PupilName = "Маша";
-    Form->show();
+    OpenLessonWindow(1, "Маша");
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form));
     ASSERT_TRUE(QTest::qWaitFor([] { return ExampleNo == 1; }));
     ExpectMeasuredInputs();

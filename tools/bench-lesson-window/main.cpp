@@ -15,7 +15,6 @@
 #include "runner/LessonRunner.h"
 #include "toolkit/OffscreenScreen.h"
 #include "toolkit/Screen.h"
-#include "tools/lesson-window/OpenLesson.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -7,7 +7,6 @@
 #include "app/ProgramStart.h"
 #include "lessons/LessonTable.h"
 #include "random/RandomSource.h"
-#include "tools/lesson-window/OpenLesson.h"
 
 #include <QApplication>
 
