@@ -47,3 +47,13 @@ void SizeChoiceToCaption(TRadioButton* Button, TLabel* Measure) {
     Measure->SetCaption(Button->text());
     Button->resize(std::max(Measure->width() * 12 / 10, Button->sizeHint().width()), Measure->height());
 }
+
+void SetChoiceFont(TGroupBox* Group, TLabel* Measure, std::initializer_list<TRadioButton*> Choices,
+                   int Size) {
+    Measure->setFont(MakeFont(TimesNewRoman, Size));
+    Group->setFont(MakeFont(TimesNewRoman, Size));
+    for (TRadioButton* Button : Choices) {
+        Button->setFont(MakeFont(TimesNewRoman, Size));
+        SizeChoiceToCaption(Button, Measure);
+    }
+}

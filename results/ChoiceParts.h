@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 // x to the nearest integer, halves to the even neighbour.
 int Nearest(double X);
 
@@ -20,3 +22,18 @@ TLabel* MakeMeasuringLabel(QWidget* Group, const char* Name);
 // the round indicator too little room, as with short captions in small fonts, the button takes the width
 // it needs to show its whole caption.
 void SizeChoiceToCaption(TRadioButton* Button, TLabel* Measure);
+
+// The group's caption, the choices and the measuring label in Times New Roman of Size points, each choice
+// sized to its caption in it.
+void SetChoiceFont(TGroupBox* Group, TLabel* Measure, std::initializer_list<TRadioButton*> Choices, int Size);
+
+// A choice enables OK (the window's RadioButtonClick); OK, or a double click on a choice, which is the choice
+// and OK at once, goes on (BitBtn2Click).
+template <typename TWindow>
+void ConnectChoices(TWindow* Window, std::initializer_list<TRadioButton*> Choices, TBitBtn* Ok) {
+    for (TRadioButton* Button : Choices) {
+        QObject::connect(Button, &TRadioButton::Chosen, Window, &TWindow::RadioButtonClick);
+        QObject::connect(Button, &TRadioButton::DoubleClick, Window, &TWindow::BitBtn2Click);
+    }
+    QObject::connect(Ok, &QPushButton::clicked, Window, &TWindow::BitBtn2Click);
+}

@@ -47,23 +47,14 @@ TFormResume::TFormResume() : TForm(TBorderStyle::Dialog) {
     BitBtn2 = MakeOkButton(GroupBox1, "BitBtn2");
     Label8 = MakeMeasuringLabel(GroupBox1, "Label8");
     SetDefaultButton(BitBtn2);
-    for (TRadioButton* Button : {RadioButton1, RadioButton2, RadioButton3, RadioButton4}) {
-        connect(Button, &TRadioButton::Chosen, this, &TFormResume::RadioButtonClick);
-        connect(Button, &TRadioButton::DoubleClick, this, &TFormResume::BitBtn2Click);
-    }
-    connect(BitBtn2, &QPushButton::clicked, this, &TFormResume::BitBtn2Click);
+    ConnectChoices(this, {RadioButton1, RadioButton2, RadioButton3, RadioButton4}, BitBtn2);
 }
 
 void TFormResume::FormCreate() {
     for (TLabel* Line : {Label1, Label2, Label3, Label4, Label6, Label7})
         Line->setFont(MakeFont(TimesNewRoman, BaseFontSize));
-    const int ChoiceSize = BaseFontSize * 4 / 5;
-    Label8->setFont(MakeFont(TimesNewRoman, ChoiceSize));
-    GroupBox1->setFont(MakeFont(TimesNewRoman, ChoiceSize));
-    for (TRadioButton* Button : {RadioButton1, RadioButton2, RadioButton3, RadioButton4}) {
-        Button->setFont(MakeFont(TimesNewRoman, ChoiceSize));
-        SizeChoiceToCaption(Button, Label8);
-    }
+    SetChoiceFont(GroupBox1, Label8, {RadioButton1, RadioButton2, RadioButton3, RadioButton4},
+                  BaseFontSize * 4 / 5);
     BitBtn2->setFont(MakeFont(MsSansSerif, BaseFontSize * 5 / 6, true));
     BitBtn2->resize(BitBtn2->sizeHint());
     ClearResults();
@@ -108,15 +99,10 @@ void TFormResume::LayOut() {
     const int Panel1Width = Widest * 5 / 4;
     const int Panel1Top = SH / 60;
 
-    const int ChoiceSize = BaseFontSize * 5 / 6;
-    Label8->setFont(MakeFont(TimesNewRoman, ChoiceSize));
-    GroupBox1->setFont(MakeFont(TimesNewRoman, ChoiceSize));
     // The buttons were measured in the smaller font of the window's creation; in the larger one they are
     // measured anew, or their captions would be cut.
-    for (TRadioButton* Button : {RadioButton1, RadioButton2, RadioButton3, RadioButton4}) {
-        Button->setFont(MakeFont(TimesNewRoman, ChoiceSize));
-        SizeChoiceToCaption(Button, Label8);
-    }
+    SetChoiceFont(GroupBox1, Label8, {RadioButton1, RadioButton2, RadioButton3, RadioButton4},
+                  BaseFontSize * 5 / 6);
     const int H8 = Label8->height();
     const int Panel2Height = Nearest(7 * H8) + 2 * BitBtn2->height();
     const int Panel2Top = SH / 60 + Panel1Top + Panel1Height;

@@ -24,22 +24,13 @@ TFormRestart::TFormRestart() : TForm(TBorderStyle::Dialog) {
     BitBtn2 = MakeOkButton(GroupBox1, "BitBtn2");
     Label8 = MakeMeasuringLabel(GroupBox1, "Label8");
     SetDefaultButton(BitBtn2);
-    for (TRadioButton* Button : {RadioButton1, RadioButton2, RadioButton3, RadioButton4}) {
-        connect(Button, &TRadioButton::Chosen, this, &TFormRestart::RadioButtonClick);
-        connect(Button, &TRadioButton::DoubleClick, this, &TFormRestart::BitBtn2Click);
-    }
-    connect(BitBtn2, &QPushButton::clicked, this, &TFormRestart::BitBtn2Click);
+    ConnectChoices(this, {RadioButton1, RadioButton2, RadioButton3, RadioButton4}, BitBtn2);
 }
 
 void TFormRestart::FormCreate() {
     const int SH = ScreenHeight(), M = SH / 60;
     const int ChoiceSize = BaseFontSize * 5 / 6;
-    Label8->setFont(MakeFont(TimesNewRoman, ChoiceSize));
-    GroupBox1->setFont(MakeFont(TimesNewRoman, ChoiceSize));
-    for (TRadioButton* Button : {RadioButton1, RadioButton2, RadioButton3, RadioButton4}) {
-        Button->setFont(MakeFont(TimesNewRoman, ChoiceSize));
-        SizeChoiceToCaption(Button, Label8);
-    }
+    SetChoiceFont(GroupBox1, Label8, {RadioButton1, RadioButton2, RadioButton3, RadioButton4}, ChoiceSize);
     BitBtn2->setFont(MakeFont(MsSansSerif, ChoiceSize, true));
     BitBtn2->resize(BitBtn2->sizeHint());
     const int H8 = Label8->height();

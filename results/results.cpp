@@ -133,11 +133,7 @@ TFormResults::TFormResults() : TForm(TBorderStyle::Dialog) {
     BitBtn2 = MakeOkButton(GroupBox1, "BitBtn2");
     Label8 = MakeMeasuringLabel(GroupBox1, "Label8");
     SetDefaultButton(BitBtn2);
-    for (TRadioButton* Button : {RadioButton1, RadioButton2, RadioButton3}) {
-        connect(Button, &TRadioButton::Chosen, this, &TFormResults::RadioButtonClick);
-        connect(Button, &TRadioButton::DoubleClick, this, &TFormResults::BitBtn2Click);
-    }
-    connect(BitBtn2, &QPushButton::clicked, this, &TFormResults::BitBtn2Click);
+    ConnectChoices(this, {RadioButton1, RadioButton2, RadioButton3}, BitBtn2);
 }
 
 TFormResults::~TFormResults() {
@@ -197,12 +193,7 @@ void TFormResults::FormCreate() {
     Shape7->setGeometry(0, HeaderTop, Memo7->width(), Full);
 
     const int ChoiceSize = BaseFontSize * 5 / 6;
-    GroupBox1->setFont(MakeFont(TimesNewRoman, ChoiceSize));
-    Label8->setFont(MakeFont(TimesNewRoman, ChoiceSize));
-    for (TRadioButton* Button : {RadioButton1, RadioButton2, RadioButton3}) {
-        Button->setFont(MakeFont(TimesNewRoman, ChoiceSize));
-        SizeChoiceToCaption(Button, Label8);
-    }
+    SetChoiceFont(GroupBox1, Label8, {RadioButton1, RadioButton2, RadioButton3}, ChoiceSize);
     BitBtn2->setFont(MakeFont(MsSansSerif, ChoiceSize, true));
     BitBtn2->resize(BitBtn2->sizeHint());
     const int H8 = Label8->height();
