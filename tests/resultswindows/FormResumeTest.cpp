@@ -361,7 +361,7 @@ TEST_P(ResumeChoices, ShowHideOrEnd) {
         Key(Button, Qt::Key_Return);
         break;
     }
-    EXPECT_EQ(Visible({Resume, Results, Restart, Greeting, Chooser, LessonWindow}), Case.Shown);
+    EXPECT_EQ(Visible(), Case.Shown);
     EXPECT_EQ(ProgramEnded(), Case.Ends);
     EXPECT_EQ(ResultCount, 1);
 }

@@ -27,7 +27,8 @@ class RestartLayout : public ResultsWindows, public testing::WithParamInterface<
 TEST_P(RestartLayout, ControlRectangles) {
     const TRestartLayoutCase& Case = GetParam();
     if (ScreenHeight() != Case.ScreenHeight) GTEST_SKIP() << "a row of another screen";
-    Go(Chooser, Restart);
+    StartAtChooser();
+    CloseInto(Chooser);
     ASSERT_EQ(Restart->Label8->height(), Case.ChoiceLineHeight) << "measured input";
     ASSERT_EQ(Restart->BitBtn2->size(), Case.Ok) << "measured input";
     EXPECT_EQ(QSize(Restart->ClientWidth(), Restart->ClientHeight()), Case.Client);
@@ -77,8 +78,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- Which choices a way in offers
 
+// The three windows whose close box offers the continue dialog.
+enum class TCloseBox { Chooser, Greeting, LessonWindow };
+
 struct TWayIn {
     const char* Name;
+    TCloseBox Closed;
     int LessonNumber;     // LessonNo when the dialog is shown
     int FinishedLessons;  // results stored before
     bool Repeat, Results; // RadioButton1, RadioButton3 enabled
@@ -93,12 +98,38 @@ class RestartWaysIn : public ResultsWindows, public testing::WithParamInterface<
 
 TEST_P(RestartWaysIn, EnabledChoices) {
     const TWayIn& Case = GetParam();
+    if (Case.FinishedLessons == 0) StartAtChooser();
     for (int K = 0; K < Case.FinishedLessons; ++K) {
         FinishLesson(3, "Маша", 0, 0, 0);
-        Resume->hide();
+        // The summary's second choice leads back to the chooser.
+        if (K + 1 == Case.FinishedLessons)
+            Go(Resume, Chooser);
+        else
+            Resume->hide();
     }
-    LessonNo = Case.LessonNumber;
-    Go(LessonWindow, Restart);
+    switch (Case.Closed) {
+    case TCloseBox::Chooser:
+        // Before any pick the chooser's own 0 stands. No road leads to a number past 19; that one is set
+        // here, just before the close, to see that the dialog offers the repeat only for a lesson there is.
+        LessonNo = Case.LessonNumber;
+        CloseInto(Chooser);
+        break;
+    case TCloseBox::Greeting:
+        // The chooser's pick of the lesson leaves LessonNo and opens the greeting.
+        LessonNo = Case.LessonNumber;
+        Go(Chooser, Greeting);
+        CloseInto(Greeting);
+        break;
+    case TCloseBox::LessonWindow:
+        // The chooser's pick, then the greeting's OK with the name it kept, start the lesson.
+        LessonNo = Case.LessonNumber;
+        Go(Chooser, Greeting);
+        Go(Greeting, LessonWindow);
+        CloseInto(LessonWindow);
+        break;
+    }
+    ASSERT_EQ(LessonNo, Case.LessonNumber);
+    EXPECT_EQ(Visible(), "continue dialog");
     EXPECT_EQ(Restart->RadioButton1->isEnabled(), Case.Repeat);
     EXPECT_TRUE(Restart->RadioButton2->isEnabled());
     EXPECT_EQ(Restart->RadioButton3->isEnabled(), Case.Results);
@@ -114,24 +145,25 @@ TEST_P(RestartWaysIn, EnabledChoices) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, RestartWaysIn,
-                         testing::Values(TWayIn{"ChooserBeforeAnyPick", 0, 0, false, false},
-                                         TWayIn{"GreetingOfTheFirstLesson", 1, 0, true, false},
-                                         TWayIn{"LessonWindowAfterOneResult", 7, 1, true, true},
-                                         TWayIn{"GreetingOfLessonNineteen", 19, 2, true, true},
-                                         TWayIn{"NoLessonNumberButResults", 20, 1, false, true}),
-                         [](const testing::TestParamInfo<TWayIn>& Info) {
-                             return std::string(Info.param.Name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Rows, RestartWaysIn,
+    testing::Values(TWayIn{"ChooserBeforeAnyPick", TCloseBox::Chooser, 0, 0, false, false},
+                    TWayIn{"GreetingOfTheFirstLesson", TCloseBox::Greeting, 1, 0, true, false},
+                    TWayIn{"LessonWindowAfterOneResult", TCloseBox::LessonWindow, 7, 1, true, true},
+                    TWayIn{"GreetingOfLessonNineteen", TCloseBox::Greeting, 19, 2, true, true},
+                    TWayIn{"NoLessonNumberButResults", TCloseBox::Chooser, 20, 1, false, true}),
+    [](const testing::TestParamInfo<TWayIn>& Info) { return std::string(Info.param.Name); });
 
 using ContinueDialog = ResultsWindows;
 
 TEST_F(ContinueDialog, EveryActivationAsksAnewAndReadsTheStateAgain) {
-    LessonNo = 0;
-    Go(Chooser, Restart);
-    EXPECT_FALSE(Restart->RadioButton1->isEnabled());
+    StartAtChooser();
+    CloseInto(Chooser);
+    EXPECT_FALSE(Restart->RadioButton1->isEnabled()) << "no lesson picked yet";
     Click(Restart->RadioButton2);
     ASSERT_TRUE(Restart->BitBtn2->isEnabled());
+    // While the pupil is in another window the lesson number changes; no road does that with the dialog
+    // open, so it is set here to see that the return reads it again.
     LessonNo = 5;
     About->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(About));
@@ -159,8 +191,9 @@ class RestartChoices : public ResultsWindows, public testing::WithParamInterface
 TEST_P(RestartChoices, ShowHideOrEnd) {
     const TRestartChoice& Case = GetParam();
     FinishLesson(6, "Маша", 0, 0, 0);
-    Resume->hide();
-    Go(Greeting, Restart);
+    // The summary's first choice: the greeting of the same lesson, closed.
+    Go(Resume, Greeting);
+    CloseInto(Greeting);
     TRadioButton* const Buttons[] = {Restart->RadioButton1, Restart->RadioButton2, Restart->RadioButton3,
                                      Restart->RadioButton4};
     TRadioButton* Button = Buttons[Case.Button - 1];
@@ -179,7 +212,7 @@ TEST_P(RestartChoices, ShowHideOrEnd) {
         Key(Button, Qt::Key_Return);
         break;
     }
-    EXPECT_EQ(Visible({Resume, Results, Restart, Greeting, Chooser, LessonWindow}), Case.Shown);
+    EXPECT_EQ(Visible(), Case.Shown);
     EXPECT_EQ(ProgramEnded(), Case.Ends);
     EXPECT_EQ(ResultCount, 1);
 }
@@ -202,7 +235,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, RestartChoices, testing::ValuesIn(RestartChoiceRo
                          });
 
 TEST_F(ContinueDialog, TheCloseBoxEndsTheProgram) {
-    Go(Chooser, Restart);
+    StartAtChooser();
+    CloseInto(Chooser);
     Restart->close();
     EXPECT_TRUE(ProgramEnded());
 }

@@ -32,12 +32,13 @@ std::ostream& operator<<(std::ostream& Out, const TResultsLayoutCase& Case) {
 
 class ResultsLayout : public ResultsWindows, public testing::WithParamInterface<TResultsLayoutCase> {
   protected:
-    // Lesson 5 of eleven has the long name; the shorter ones after it leave its column as wide.
+    // Lesson 5 of eleven has the long name; the shorter ones after it leave its column as wide. The last
+    // summary stays open.
     void FinishLessons(int Count) {
         for (int K = 1; K <= Count; ++K) {
+            if (K > 1) Resume->hide();
             FinishLesson(K, Count == 1 ? "Маша" : (K == 5 ? "Анастасия Константиновна" : "Петя"), K - 1, 1,
                          0);
-            Resume->hide();
         }
     }
 };
@@ -326,7 +327,7 @@ TEST_P(ResultsChoices, ShowHideOrEnd) {
         Key(Button, Qt::Key_Return);
         break;
     }
-    EXPECT_EQ(Visible({Resume, Results, Restart, Greeting, Chooser, LessonWindow}), Case.Shown);
+    EXPECT_EQ(Visible(), Case.Shown);
     EXPECT_EQ(ProgramEnded(), Case.Ends);
 }
 

@@ -1,17 +1,23 @@
 #pragma once
-// The three windows after a lesson as program start creates them, with plain stand-ins for the greeting and
-// the chooser, and the input a pupil gives them.
+// The three windows after a lesson in the program as program start creates it, the other six windows
+// real too, and the input a pupil gives them.
 
+#include "app/FormLabel.h"
+#include "app/MainForm1.h"
+#include "app/ProgramStart.h"
 #include "results/FormResume.h"
 #include "results/restart.h"
 #include "results/results.h"
 #include "results/ResultStore.h"
+#include "runner/LessonForm.h"
 #include "runner/LessonRunner.h"
 #include "runner/LessonTitles.h"
+#include "toolkit/Navigation.h"
 #include "toolkit/Program.h"
 #include "toolkit/Screen.h"
 #include "toolkit/Windows.h"
 
+#include <QCoreApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -31,64 +37,67 @@ class ResultsWindows : public testing::Test {
     TFormResume* Resume = nullptr;
     TFormResults* Results = nullptr;
     TFormRestart* Restart = nullptr;
+    TMainForm1* Title = nullptr;
     TForm* Greeting = nullptr;
     TForm* Chooser = nullptr;
-    TForm* LessonWindow = nullptr;
+    TLessonForm* LessonWindow = nullptr;
     TForm* About = nullptr;
 
     void SetUp() override {
-        ResetProgramEnd();
-        BaseFontSize = ScreenHeight() / 32;
-        LessonNo = 0;
-        Greeting = StandIn("greeting");
-        Chooser = StandIn("chooser");
-        LessonWindow = StandIn("lesson window");
-        About = StandIn("about window");
-        Form3 = Greeting;
-        FormMainMenu = Chooser;
-        FormResume = CreateForm(Resume);
-        FormResults = CreateForm(Results);
-        FormRestart = CreateForm(Restart);
-        Resume->setObjectName(QStringLiteral("summary"));
-        Results->setObjectName(QStringLiteral("results window"));
-        Restart->setObjectName(QStringLiteral("continue dialog"));
+        CreateProgramWindows();
+        Resume = static_cast<TFormResume*>(FormResume);
+        Results = static_cast<TFormResults*>(FormResults);
+        Restart = static_cast<TFormRestart*>(FormRestart);
+        Title = static_cast<TMainForm1*>(MainForm1);
+        Greeting = Form3;
+        Chooser = FormMainMenu;
+        LessonWindow = LessonForm;
+        About = FormAbout;
+        WaitActive(Title);
     }
-    void TearDown() override {
-        for (TForm** Reference : {&FormResume, &FormResults, &FormRestart, &Form3, &FormMainMenu})
-            *Reference = nullptr;
-        delete Restart;
-        delete Results;
-        delete Resume;
-        for (TForm* Window : {Greeting, Chooser, LessonWindow, About}) delete Window;
-        ClearResults();
-        ResetProgramEnd();
-    }
-    static TForm* StandIn(const char* Name) {
-        auto* Window = new TForm(TBorderStyle::Dialog);
-        Window->setObjectName(QString::fromLatin1(Name));
-        Window->SetClientSize(200, 100);
-        Window->RunFormCreate();
-        return Window;
+    void TearDown() override { DestroyProgramWindows(); }
+
+    // Active, and its activation handled: a window shown again while it still was the focus window has it
+    // handled from the event loop.
+    static void WaitActive(QWidget* Window) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Window));
+        QCoreApplication::processEvents();
     }
 
-    // The lesson window hands over to the summary after the eighth example of a lesson.
+    // The pupil's first step: Start on the title window, which goes for good and leaves the chooser.
+    void StartAtChooser() {
+        ClickButton(Title->BitBtn1);
+        WaitActive(Chooser);
+    }
+
+    // A lesson finished as the lesson window hands over after the eighth Next: the window is opened for
+    // the lesson as the greeting's OK opens it, and its start resets the counters, so they are set after
+    // it, as the eight examples would have left them. The lesson's step is over, so a start timer still
+    // due finds nothing to do.
     void FinishLesson(int Lesson, const std::string& Name, int Errors, int Whole, int Reduction) {
-        LessonNo = Lesson;
-        LessonTitle = LessonTitleOf(Lesson);
-        PupilName = Name;
+        OpenLessonWindow(Lesson, Name);
+        WaitActive(LessonWindow);
+        ExampleNo = 8;
         ErrorCount = Errors;
         WholePartMisses = Whole;
         ReductionMisses = Reduction;
-        Go(LessonWindow, Resume);
+        LessonTitle = LessonTitleOf(Lesson);
+        LessonStep = TLessonStep::Over;
+        LessonWindow->FinishLesson();
+        LessonWindow->StopPeriodicRedraw();
+        WaitActive(Resume);
     }
-    // One window of the program handing over to another: the next shown first, then this one hidden.
+    // One window of the program, open, handing over to another: the next shown first, then this one hidden.
     static void Go(TForm* From, TForm* To) {
-        From->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(From));
-        To->show();
-        To->activateWindow();
-        From->hide();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(To));
+        ASSERT_TRUE(From->isVisible());
+        ShowInstead(From, To);
+        WaitActive(To);
+    }
+    // The close box of a window that offers the continue dialog instead of ending the program.
+    void CloseInto(TForm* Window) {
+        ASSERT_TRUE(Window->isVisible());
+        Window->close();
+        WaitActive(Restart);
     }
     // The pupil clicks back into a window that stayed open.
     static void ClickBackInto(TForm* Window) {
@@ -109,11 +118,21 @@ class ResultsWindows : public testing::Test {
     }
     static void Key(QWidget* Widget, Qt::Key Pressed) { QTest::keyClick(Widget, Pressed); }
 
-    static std::string Visible(std::initializer_list<TForm*> Windows) {
+    // The program's windows on the screen, all nine, by the names the tests' rows use.
+    static std::string Visible() {
+        const std::pair<const char*, QWidget*> Windows[] = {{"title", MainForm1},
+                                                            {"chooser", FormMainMenu},
+                                                            {"greeting", Form3},
+                                                            {"lesson window", LessonForm},
+                                                            {"summary", FormResume},
+                                                            {"results window", FormResults},
+                                                            {"continue dialog", FormRestart},
+                                                            {"credits", FormLabel},
+                                                            {"about window", FormAbout}};
         std::string Names;
-        for (TForm* Window : Windows)
-            if (Window->isVisible())
-                Names += (Names.empty() ? "" : ", ") + Window->objectName().toStdString();
+        for (const auto& [Name, Window] : Windows)
+            if (Window != nullptr && Window->isVisible())
+                Names += (Names.empty() ? "" : ", ") + std::string(Name);
         return Names;
     }
 };
