@@ -17,32 +17,22 @@
 
 #include <QApplication>
 
-namespace {
-
-// Each window is created and its creation handler run before the next one is made.
-template <typename TWindow> void Create(TForm*& Reference) {
-    auto* Window = new TWindow();
-    Reference = Window;
-    Window->RunFormCreate();
-}
-
-} // namespace
-
 void CreateProgramWindows() {
     ResetProgramEnd();
     UseProgramStyle();
     // The title animation seeds again on every tick; this seed serves a pupil who starts before the first.
     Randomize();
-    Create<TMainForm1>(MainForm1);
-    Create<TFormMainMenu>(FormMainMenu); // LessonNo starts at 0
-    Create<TForm3>(Form3);             // sets BaseFontSize, which the next four windows size their fonts from
-    CreateForm(LessonForm);            // LessonRunCount starts at 0
-    Create<TFormResume>(FormResume);   // ResultCount starts at 0
-    Create<TFormResults>(FormResults); // takes the rows of the results from now on
-    Create<TFormRestart>(FormRestart);
-    CreateForm(FormLabel);
+    // Each window is created and its creation handler run before the next one is made.
+    CreateForm<TMainForm1>(MainForm1);
+    CreateForm<TFormMainMenu>(FormMainMenu); // LessonNo starts at 0
+    CreateForm<TForm3>(Form3); // sets BaseFontSize, which the next four windows size their fonts from
+    CreateForm<TLessonForm>(LessonForm);   // LessonRunCount starts at 0
+    CreateForm<TFormResume>(FormResume);   // ResultCount starts at 0
+    CreateForm<TFormResults>(FormResults); // takes the rows of the results from now on
+    CreateForm<TFormRestart>(FormRestart);
+    CreateForm<TFormLabel>(FormLabel);
     LessonForm->CreditsForm = FormLabel;
-    Create<TFormAbout>(FormAbout);
+    CreateForm<TFormAbout>(FormAbout);
     MainForm1->show();
 }
 

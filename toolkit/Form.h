@@ -91,10 +91,11 @@ class TForm : public QWidget {
     bool AwaitingShowActivation = false;
 };
 
-// Program start: constructs the window, sets its global reference, then runs its creation handler, so that
-// the handler may already reach the window through the reference.
-template <typename TWindow> TWindow* CreateForm(TWindow*& Reference) {
-    Reference = new TWindow();
-    Reference->RunFormCreate();
-    return Reference;
+// Program start: constructs the window, sets its global reference (typed as the window or as a form), then
+// runs its creation handler, so that the handler may already reach the window through the reference.
+template <typename TWindow, typename TReference> TWindow* CreateForm(TReference*& Reference) {
+    auto* Window = new TWindow();
+    Reference = Window;
+    Window->RunFormCreate();
+    return Window;
 }
