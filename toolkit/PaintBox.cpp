@@ -46,7 +46,7 @@ void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
 
 void TCanvas::Ellipse(int X1, int Y1, int X2, int Y2) {
     DrawShape({false, OutlineOf(X1, Y1, X2, Y2).size(), 0, 0, Pen.Color.rgba(), Pen.Width, Brush.Color.rgba(),
-               Brush.Solid, Owner.Image().devicePixelRatio()},
+               Brush.Solid},
               OutlineOf(X1, Y1, X2, Y2));
 }
 
@@ -64,36 +64,23 @@ void TCanvas::Pie(int X1, int Y1, int X2, int Y2, int X3, int Y3, int X4, int Y4
     const QRect Outline = OutlineOf(X1, Y1, X2, Y2);
     DrawShape({true, Outline.size(), static_cast<int>(std::lround(Start * 16)),
                static_cast<int>(std::lround(Span * 16)), Pen.Color.rgba(), Pen.Width, Brush.Color.rgba(),
-               Brush.Solid, Owner.Image().devicePixelRatio()},
+               Brush.Solid},
               Outline);
 }
 
-void TCanvas::DrawShape(const TShapeKey& Key, const QRect& Outline) {
-    // Shapes are drawn without smoothing, so a shape drawn once into a picture of its own and copied where
-    // it belongs gives the very same pixels; the pictures of an example are drawn again every two seconds.
-    auto Found = std::find_if(Sprites.begin(), Sprites.end(),
-                              [&](const TShapeSprite& Sprite) { return Sprite.Key == Key; });
-    if (Found == Sprites.end()) {
-        if (Sprites.size() >= 64) Sprites.erase(Sprites.begin());
-        const int Margin = Key.PenWidth + 1;
-        QImage Image((Key.Size + QSize(2 * Margin, 2 * Margin)) * Key.Ratio,
-                     QImage::Format_ARGB32_Premultiplied);
-        Image.setDevicePixelRatio(Key.Ratio);
-        Image.fill(Qt::transparent);
-        QPainter Painter(&Image);
-        Painter.setPen(PenOf({QColor::fromRgba(Key.PenColour), Key.PenWidth}));
-        Painter.setBrush(Key.Solid ? QBrush(QColor::fromRgba(Key.BrushColour)) : QBrush(Qt::NoBrush));
-        const QRect Box(QPoint(Margin, Margin), Key.Size - QSize(1, 1));
-        if (Key.Pie)
-            Painter.drawPie(Box, Key.Start, Key.Span);
-        else
-            Painter.drawEllipse(Box);
-        Painter.end();
-        Sprites.push_back({Key, std::move(Image), Margin});
-        Found = Sprites.end() - 1;
-    }
+void TCanvas::DrawShape(const TShapeSpec& Key, const QRect& Outline) {
+    // Drawn straight into the surface: the title strip draws new pies every second in colours and sizes
+    // that seldom come again, so pictures kept per shape were nearly never reused and cost more than the
+    // drawing itself.
     QPainter Painter(&Owner.Image());
-    Painter.drawImage(Outline.topLeft() - QPoint(Found->Margin, Found->Margin), Found->Image);
+    Painter.setPen(PenOf({QColor::fromRgba(Key.PenColour), Key.PenWidth}));
+    Painter.setBrush(Key.Solid ? QBrush(QColor::fromRgba(Key.BrushColour)) : QBrush(Qt::NoBrush));
+    const QRect Box(Outline.topLeft(), Key.Size - QSize(1, 1));
+    if (Key.Pie)
+        Painter.drawPie(Box, Key.Start, Key.Span);
+    else
+        Painter.drawEllipse(Box);
+    Painter.end();
     Owner.Changed(Touched(Outline, Pen));
 }
 

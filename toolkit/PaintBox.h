@@ -11,7 +11,6 @@
 #include <QWidget>
 
 #include <optional>
-#include <vector>
 
 class TPaintBox;
 
@@ -57,7 +56,7 @@ class TCanvas {
     QPoint PenPosition() const { return PenPos; }
 
   private:
-    struct TShapeKey {
+    struct TShapeSpec {
         bool Pie;
         QSize Size;
         int Start, Span; // of a pie, in 1/16 degree
@@ -65,15 +64,8 @@ class TCanvas {
         int PenWidth;
         QRgb BrushColour;
         bool Solid;
-        qreal Ratio; // device pixels per pixel of the surface
-        friend bool operator==(const TShapeKey&, const TShapeKey&) = default;
     };
-    struct TShapeSprite {
-        TShapeKey Key;
-        QImage Image;
-        int Margin;
-    };
-    void DrawShape(const TShapeKey& Key, const QRect& Outline);
+    void DrawShape(const TShapeSpec& Key, const QRect& Outline);
 
     // The Qt font of Font, made again only when Font's name or size changed.
     const QFont& Face() const;
@@ -85,7 +77,6 @@ class TCanvas {
     mutable int FaceSize = 0;
     mutable QFont FaceFont;
     mutable std::optional<QFontMetrics> FaceMetrics;
-    std::vector<TShapeSprite> Sprites;
 };
 
 class TPaintBox : public QWidget {
