@@ -130,17 +130,16 @@ const QFontMetrics& TCanvas::Metrics() const {
     return *FaceMetrics;
 }
 
+// The image is made when something is first drawn or shown, not when the box is made or resized: the boxes
+// of the windows not yet shown cost no memory at start, and a box laid out several times makes it once.
 TPaintBox::TPaintBox(QWidget* Parent) : QWidget(Parent), Surface(*this) {
     InstallAccessibility();
-    Picture = QImage(1, 1, QImage::Format_ARGB32_Premultiplied);
-    Picture.fill(Qt::transparent);
 }
 
 void TPaintBox::SetBackground(const QColor& Colour) {
     Background = Colour;
     setAttribute(Qt::WA_OpaquePaintEvent);
     Picture = QImage();
-    FitImage();
 }
 
 void TPaintBox::Changed(const QRect& Area) {
@@ -150,15 +149,15 @@ void TPaintBox::Changed(const QRect& Area) {
 void TPaintBox::paintEvent(QPaintEvent* Event) {
     QPainter Painter(this);
     const QRect Area = Event->rect();
+    // Nothing drawn yet: the image would hold only the background.
+    if (Picture.isNull()) {
+        if (Background) Painter.fillRect(Area, *Background);
+        return;
+    }
     const qreal Ratio = Image().devicePixelRatio();
     Painter.drawImage(
         QRectF(Area), Image(),
         QRectF(Area.x() * Ratio, Area.y() * Ratio, Area.width() * Ratio, Area.height() * Ratio));
-}
-
-void TPaintBox::resizeEvent(QResizeEvent* Event) {
-    QWidget::resizeEvent(Event);
-    FitImage();
 }
 
 const QImage& TPaintBox::Image() const {

@@ -96,7 +96,6 @@ class TPaintBox : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* Event) override;
-    void resizeEvent(QResizeEvent* Event) override;
 
   private:
     // A box sized while hidden learns of its size only when shown, so the image follows the size whenever

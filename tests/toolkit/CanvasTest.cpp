@@ -74,4 +74,27 @@ TEST_F(Canvas, DrawingLastsThroughARepaint) {
     EXPECT_EQ(Box->grab().toImage().pixelColor(25, 25), QColor(Qt::red));
 }
 
+// The image is made only when first drawn on; until then the box must still show its background, and
+// drawing after the box grew must cover the whole new size.
+TEST(PaintBox, ShowsItsBackgroundBeforeAnythingIsDrawnAndDrawsOverItsFullSizeAfterGrowing) {
+    QWidget Parent;
+    auto* Box = new TPaintBox(&Parent);
+    Box->SetBackground(Qt::darkBlue);
+    Box->resize(40, 30);
+    Parent.show();
+    Box->repaint();
+    EXPECT_EQ(Box->grab().toImage().pixelColor(39, 29), QColor(Qt::darkBlue));
+
+    Box->resize(80, 60);
+    TCanvas& C = Box->Canvas();
+    C.Pen = {Qt::red, 1};
+    C.Brush = {Qt::red, true};
+    C.Rectangle(70, 50, 80, 60);
+    Box->repaint();
+    const QImage Shown = Box->grab().toImage();
+    EXPECT_EQ(Shown.pixelColor(75, 55), QColor(Qt::red));
+    EXPECT_EQ(Shown.pixelColor(5, 5), QColor(Qt::darkBlue));
+    EXPECT_EQ(Box->Image().size(), QSize(80, 60) * Box->devicePixelRatioF());
+}
+
 } // namespace
