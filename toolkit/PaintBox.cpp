@@ -46,7 +46,7 @@ void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
 
 void TCanvas::Ellipse(int X1, int Y1, int X2, int Y2) {
     DrawShape({false, OutlineOf(X1, Y1, X2, Y2).size(), 0, 0, Pen.Color.rgba(), Pen.Width, Brush.Color.rgba(),
-               Brush.Solid},
+               Brush.Solid, Owner.Image().devicePixelRatio()},
               OutlineOf(X1, Y1, X2, Y2));
 }
 
@@ -64,22 +64,62 @@ void TCanvas::Pie(int X1, int Y1, int X2, int Y2, int X3, int Y3, int X4, int Y4
     const QRect Outline = OutlineOf(X1, Y1, X2, Y2);
     DrawShape({true, Outline.size(), static_cast<int>(std::lround(Start * 16)),
                static_cast<int>(std::lround(Span * 16)), Pen.Color.rgba(), Pen.Width, Brush.Color.rgba(),
-               Brush.Solid},
+               Brush.Solid, Owner.Image().devicePixelRatio()},
               Outline);
 }
 
-void TCanvas::DrawShape(const TShapeSpec& Key, const QRect& Outline) {
-    // Drawn straight into the surface: the title strip draws new pies every second in colours and sizes
-    // that seldom come again, so pictures kept per shape were nearly never reused and cost more than the
-    // drawing itself.
-    QPainter Painter(&Owner.Image());
+void TCanvas::PaintShape(QPainter& Painter, const TShapeSpec& Key, const QRect& Box) const {
     Painter.setPen(PenOf({QColor::fromRgba(Key.PenColour), Key.PenWidth}));
     Painter.setBrush(Key.Solid ? QBrush(QColor::fromRgba(Key.BrushColour)) : QBrush(Qt::NoBrush));
-    const QRect Box(Outline.topLeft(), Key.Size - QSize(1, 1));
     if (Key.Pie)
         Painter.drawPie(Box, Key.Start, Key.Span);
     else
         Painter.drawEllipse(Box);
+}
+
+void TCanvas::DrawShape(const TShapeSpec& Key, const QRect& Outline) {
+    // Shapes are drawn without smoothing, so a shape drawn once into a picture of its own and copied where
+    // it belongs gives the very same pixels. The pictures of an example are drawn again every two seconds,
+    // and copying them is cheaper than drawing them again; the title strip draws new pies every second in
+    // sizes and colours that seldom come again, where pictures would only be made, never reused. So a
+    // canvas keeps pictures only while the shapes it draws keep coming again, and draws straight otherwise.
+    constexpr std::size_t Remembered = 64, Judged = 32;
+    const auto Again = std::find(Recent.begin(), Recent.end(), Key);
+    if (Again != Recent.end()) {
+        ++Reuses;
+        Recent.erase(Again);
+    } else if (Recent.size() >= Remembered) {
+        Recent.erase(Recent.begin());
+    }
+    Recent.push_back(Key);
+    if (++Lookups == Judged) {
+        // Pictures pay when at least one shape in four was drawn shortly before.
+        KeepPictures = Reuses * 4 >= Lookups;
+        if (!KeepPictures) Sprites = {};
+        Lookups = Reuses = 0;
+    }
+
+    QPainter Painter(&Owner.Image());
+    if (!KeepPictures) {
+        PaintShape(Painter, Key, QRect(Outline.topLeft(), Key.Size - QSize(1, 1)));
+    } else {
+        auto Found = std::find_if(Sprites.begin(), Sprites.end(),
+                                  [&](const TShapeSprite& Sprite) { return Sprite.Key == Key; });
+        if (Found == Sprites.end()) {
+            if (Sprites.size() >= Remembered) Sprites.erase(Sprites.begin());
+            const int Margin = Key.PenWidth + 1;
+            QImage Image((Key.Size + QSize(2 * Margin, 2 * Margin)) * Key.Ratio,
+                         QImage::Format_ARGB32_Premultiplied);
+            Image.setDevicePixelRatio(Key.Ratio);
+            Image.fill(Qt::transparent);
+            QPainter Drawing(&Image);
+            PaintShape(Drawing, Key, QRect(QPoint(Margin, Margin), Key.Size - QSize(1, 1)));
+            Drawing.end();
+            Sprites.push_back({Key, std::move(Image), Margin});
+            Found = Sprites.end() - 1;
+        }
+        Painter.drawImage(Outline.topLeft() - QPoint(Found->Margin, Found->Margin), Found->Image);
+    }
     Painter.end();
     Owner.Changed(Touched(Outline, Pen));
 }

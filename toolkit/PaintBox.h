@@ -11,7 +11,9 @@
 #include <QWidget>
 
 #include <optional>
+#include <vector>
 
+class QPainter;
 class TPaintBox;
 
 struct TPen {
@@ -64,8 +66,16 @@ class TCanvas {
         int PenWidth;
         QRgb BrushColour;
         bool Solid;
+        qreal Ratio; // device pixels per pixel of the surface
+        friend bool operator==(const TShapeSpec&, const TShapeSpec&) = default;
+    };
+    struct TShapeSprite {
+        TShapeSpec Key;
+        QImage Image;
+        int Margin;
     };
     void DrawShape(const TShapeSpec& Key, const QRect& Outline);
+    void PaintShape(QPainter& Painter, const TShapeSpec& Key, const QRect& Box) const;
 
     // The Qt font of Font, made again only when Font's name or size changed.
     const QFont& Face() const;
@@ -77,6 +87,11 @@ class TCanvas {
     mutable int FaceSize = 0;
     mutable QFont FaceFont;
     mutable std::optional<QFontMetrics> FaceMetrics;
+    // The shapes drawn last, and their pictures while they come again often enough to be worth keeping.
+    std::vector<TShapeSpec> Recent;
+    std::vector<TShapeSprite> Sprites;
+    std::size_t Lookups = 0, Reuses = 0;
+    bool KeepPictures = false;
 };
 
 class TPaintBox : public QWidget {
