@@ -17,6 +17,7 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -58,8 +59,30 @@ void SleepMs(double Ms) {
     std::this_thread::sleep_for(std::chrono::microseconds(static_cast<long>(Ms * 1000.0)));
 }
 
+// The processes started and not yet stopped (a run, the X server, openbox), so that an interrupted or
+// failed benchmark leaves none of them behind. Read by the signal handler, hence plain atomics.
+std::atomic<pid_t> Running[8];
+
+void Track(pid_t Pid, bool Started) {
+    for (auto& Slot : Running) {
+        pid_t Expected = Started ? 0 : Pid;
+        if (Slot.compare_exchange_strong(Expected, Started ? Pid : 0)) return;
+    }
+}
+
+void StopEverything() {
+    for (auto& Slot : Running)
+        if (const pid_t Pid = Slot.exchange(0); Pid > 0) kill(Pid, SIGTERM);
+}
+
+extern "C" void Interrupted(int) {
+    StopEverything();
+    _exit(130);
+}
+
 [[noreturn]] void Fail(const std::string& Why) {
     std::fprintf(stderr, "zorbalit-bench-startup: %s\n", Why.c_str());
+    StopEverything();
     std::exit(2);
 }
 
@@ -93,11 +116,13 @@ pid_t Spawn(const std::vector<std::string>& Arguments, const std::map<std::strin
     const int Error = posix_spawn(&Pid, Argv[0], &Actions, nullptr, Argv.data(), Envp.data());
     posix_spawn_file_actions_destroy(&Actions);
     if (Error != 0) Fail("cannot start " + Arguments[0] + ": " + std::strerror(Error));
+    Track(Pid, true);
     return Pid;
 }
 
 void Stop(pid_t Pid) {
     if (Pid <= 0) return;
+    Track(Pid, false);
     kill(Pid, SIGTERM);
     for (int Waited = 0; Waited < 200; ++Waited) {
         if (waitpid(Pid, nullptr, WNOHANG) == Pid) return;
@@ -589,6 +614,8 @@ int main(int argc, char** argv) {
         }
     }
     signal(SIGPIPE, SIG_IGN);
+    signal(SIGINT, Interrupted);
+    signal(SIGTERM, Interrupted);
     char Template[] = "/tmp/zorbalit-bench-startup-XXXXXX";
     if (mkdtemp(Template) == nullptr) Fail("cannot make a scratch folder");
     const fs::path Scratch = Template;
