@@ -68,32 +68,59 @@ void TCanvas::Pie(int X1, int Y1, int X2, int Y2, int X3, int Y3, int X4, int Y4
               Outline);
 }
 
-void TCanvas::DrawShape(const TShapeKey& Key, const QRect& Outline) {
+void TCanvas::PaintShape(QPainter& Painter, const TShapeSpec& Key, const QRect& Box) const {
+    Painter.setPen(PenOf({QColor::fromRgba(Key.PenColour), Key.PenWidth}));
+    Painter.setBrush(Key.Solid ? QBrush(QColor::fromRgba(Key.BrushColour)) : QBrush(Qt::NoBrush));
+    if (Key.Pie)
+        Painter.drawPie(Box, Key.Start, Key.Span);
+    else
+        Painter.drawEllipse(Box);
+}
+
+void TCanvas::DrawShape(const TShapeSpec& Key, const QRect& Outline) {
     // Shapes are drawn without smoothing, so a shape drawn once into a picture of its own and copied where
-    // it belongs gives the very same pixels; the pictures of an example are drawn again every two seconds.
-    auto Found = std::find_if(Sprites.begin(), Sprites.end(),
-                              [&](const TShapeSprite& Sprite) { return Sprite.Key == Key; });
-    if (Found == Sprites.end()) {
-        if (Sprites.size() >= 64) Sprites.erase(Sprites.begin());
-        const int Margin = Key.PenWidth + 1;
-        QImage Image((Key.Size + QSize(2 * Margin, 2 * Margin)) * Key.Ratio,
-                     QImage::Format_ARGB32_Premultiplied);
-        Image.setDevicePixelRatio(Key.Ratio);
-        Image.fill(Qt::transparent);
-        QPainter Painter(&Image);
-        Painter.setPen(PenOf({QColor::fromRgba(Key.PenColour), Key.PenWidth}));
-        Painter.setBrush(Key.Solid ? QBrush(QColor::fromRgba(Key.BrushColour)) : QBrush(Qt::NoBrush));
-        const QRect Box(QPoint(Margin, Margin), Key.Size - QSize(1, 1));
-        if (Key.Pie)
-            Painter.drawPie(Box, Key.Start, Key.Span);
-        else
-            Painter.drawEllipse(Box);
-        Painter.end();
-        Sprites.push_back({Key, std::move(Image), Margin});
-        Found = Sprites.end() - 1;
+    // it belongs gives the very same pixels. The pictures of an example are drawn again every two seconds,
+    // and copying them is cheaper than drawing them again; the title strip draws new pies every second in
+    // sizes and colours that seldom come again, where pictures would only be made, never reused. So a
+    // canvas keeps pictures only while the shapes it draws keep coming again, and draws straight otherwise.
+    constexpr std::size_t Remembered = 64, Judged = 32;
+    const auto Again = std::find(Recent.begin(), Recent.end(), Key);
+    if (Again != Recent.end()) {
+        ++Reuses;
+        Recent.erase(Again);
+    } else if (Recent.size() >= Remembered) {
+        Recent.erase(Recent.begin());
     }
+    Recent.push_back(Key);
+    if (++Lookups == Judged) {
+        // Pictures pay when at least one shape in four was drawn shortly before.
+        KeepPictures = Reuses * 4 >= Lookups;
+        if (!KeepPictures) Sprites = {};
+        Lookups = Reuses = 0;
+    }
+
     QPainter Painter(&Owner.Image());
-    Painter.drawImage(Outline.topLeft() - QPoint(Found->Margin, Found->Margin), Found->Image);
+    if (!KeepPictures) {
+        PaintShape(Painter, Key, QRect(Outline.topLeft(), Key.Size - QSize(1, 1)));
+    } else {
+        auto Found = std::find_if(Sprites.begin(), Sprites.end(),
+                                  [&](const TShapeSprite& Sprite) { return Sprite.Key == Key; });
+        if (Found == Sprites.end()) {
+            if (Sprites.size() >= Remembered) Sprites.erase(Sprites.begin());
+            const int Margin = Key.PenWidth + 1;
+            QImage Image((Key.Size + QSize(2 * Margin, 2 * Margin)) * Key.Ratio,
+                         QImage::Format_ARGB32_Premultiplied);
+            Image.setDevicePixelRatio(Key.Ratio);
+            Image.fill(Qt::transparent);
+            QPainter Drawing(&Image);
+            PaintShape(Drawing, Key, QRect(QPoint(Margin, Margin), Key.Size - QSize(1, 1)));
+            Drawing.end();
+            Sprites.push_back({Key, std::move(Image), Margin});
+            Found = Sprites.end() - 1;
+        }
+        Painter.drawImage(Outline.topLeft() - QPoint(Found->Margin, Found->Margin), Found->Image);
+    }
+    Painter.end();
     Owner.Changed(Touched(Outline, Pen));
 }
 
@@ -143,17 +170,16 @@ const QFontMetrics& TCanvas::Metrics() const {
     return *FaceMetrics;
 }
 
+// The image is made when something is first drawn or shown, not when the box is made or resized: the boxes
+// of the windows not yet shown cost no memory at start, and a box laid out several times makes it once.
 TPaintBox::TPaintBox(QWidget* Parent) : QWidget(Parent), Surface(*this) {
     InstallAccessibility();
-    Picture = QImage(1, 1, QImage::Format_ARGB32_Premultiplied);
-    Picture.fill(Qt::transparent);
 }
 
 void TPaintBox::SetBackground(const QColor& Colour) {
     Background = Colour;
     setAttribute(Qt::WA_OpaquePaintEvent);
     Picture = QImage();
-    FitImage();
 }
 
 void TPaintBox::Changed(const QRect& Area) {
@@ -163,15 +189,15 @@ void TPaintBox::Changed(const QRect& Area) {
 void TPaintBox::paintEvent(QPaintEvent* Event) {
     QPainter Painter(this);
     const QRect Area = Event->rect();
+    // Nothing drawn yet: the image would hold only the background.
+    if (Picture.isNull()) {
+        if (Background) Painter.fillRect(Area, *Background);
+        return;
+    }
     const qreal Ratio = Image().devicePixelRatio();
     Painter.drawImage(
         QRectF(Area), Image(),
         QRectF(Area.x() * Ratio, Area.y() * Ratio, Area.width() * Ratio, Area.height() * Ratio));
-}
-
-void TPaintBox::resizeEvent(QResizeEvent* Event) {
-    QWidget::resizeEvent(Event);
-    FitImage();
 }
 
 const QImage& TPaintBox::Image() const {

@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+class QPainter;
 class TPaintBox;
 
 struct TPen {
@@ -57,7 +58,7 @@ class TCanvas {
     QPoint PenPosition() const { return PenPos; }
 
   private:
-    struct TShapeKey {
+    struct TShapeSpec {
         bool Pie;
         QSize Size;
         int Start, Span; // of a pie, in 1/16 degree
@@ -66,14 +67,15 @@ class TCanvas {
         QRgb BrushColour;
         bool Solid;
         qreal Ratio; // device pixels per pixel of the surface
-        friend bool operator==(const TShapeKey&, const TShapeKey&) = default;
+        friend bool operator==(const TShapeSpec&, const TShapeSpec&) = default;
     };
     struct TShapeSprite {
-        TShapeKey Key;
+        TShapeSpec Key;
         QImage Image;
         int Margin;
     };
-    void DrawShape(const TShapeKey& Key, const QRect& Outline);
+    void DrawShape(const TShapeSpec& Key, const QRect& Outline);
+    void PaintShape(QPainter& Painter, const TShapeSpec& Key, const QRect& Box) const;
 
     // The Qt font of Font, made again only when Font's name or size changed.
     const QFont& Face() const;
@@ -85,7 +87,11 @@ class TCanvas {
     mutable int FaceSize = 0;
     mutable QFont FaceFont;
     mutable std::optional<QFontMetrics> FaceMetrics;
+    // The shapes drawn last, and their pictures while they come again often enough to be worth keeping.
+    std::vector<TShapeSpec> Recent;
     std::vector<TShapeSprite> Sprites;
+    std::size_t Lookups = 0, Reuses = 0;
+    bool KeepPictures = false;
 };
 
 class TPaintBox : public QWidget {
@@ -105,7 +111,6 @@ class TPaintBox : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* Event) override;
-    void resizeEvent(QResizeEvent* Event) override;
 
   private:
     // A box sized while hidden learns of its size only when shown, so the image follows the size whenever

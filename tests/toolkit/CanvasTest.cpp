@@ -74,4 +74,55 @@ TEST_F(Canvas, DrawingLastsThroughARepaint) {
     EXPECT_EQ(Box->grab().toImage().pixelColor(25, 25), QColor(Qt::red));
 }
 
+// A canvas whose shapes keep coming again copies them from pictures it keeps; one whose shapes seldom come
+// again draws them straight into its surface. Both ways must give the same pixels.
+TEST(PaintBox, ShapesDrawnStraightMatchShapesCopiedFromTheirPictures) {
+    QWidget Parent;
+    const auto Draw = [](TPaintBox& Box, bool ManyShapesFirst) {
+        Box.resize(120, 120);
+        TCanvas& C = Box.Canvas();
+        C.Pen = {Qt::yellow, 2};
+        C.Brush = {Qt::darkGreen, true};
+        // What the canvas drew before decides how it draws what follows.
+        for (int Size = 10; Size < 50; ++Size) {
+            const int Extent = ManyShapesFirst ? Size : 10;
+            C.Ellipse(0, 0, Extent, Extent + 1);
+        }
+        C.Brush = {Qt::darkBlue, true};
+        C.Rectangle(0, 0, 120, 120);
+        C.Brush = {Qt::red, true};
+        for (int Time = 0; Time < 3; ++Time) {
+            C.Pie(10, 10, 100, 90, 100, 50, 55, 10);
+            C.Ellipse(20, 95, 60, 115);
+        }
+    };
+    TPaintBox Straight(&Parent), Copied(&Parent);
+    Draw(Straight, true);
+    Draw(Copied, false);
+    EXPECT_EQ(Straight.Image(), Copied.Image());
+}
+
+// The image is made only when first drawn on; until then the box must still show its background, and
+// drawing after the box grew must cover the whole new size.
+TEST(PaintBox, ShowsItsBackgroundBeforeAnythingIsDrawnAndDrawsOverItsFullSizeAfterGrowing) {
+    QWidget Parent;
+    auto* Box = new TPaintBox(&Parent);
+    Box->SetBackground(Qt::darkBlue);
+    Box->resize(40, 30);
+    Parent.show();
+    Box->repaint();
+    EXPECT_EQ(Box->grab().toImage().pixelColor(39, 29), QColor(Qt::darkBlue));
+
+    Box->resize(80, 60);
+    TCanvas& C = Box->Canvas();
+    C.Pen = {Qt::red, 1};
+    C.Brush = {Qt::red, true};
+    C.Rectangle(70, 50, 80, 60);
+    Box->repaint();
+    const QImage Shown = Box->grab().toImage();
+    EXPECT_EQ(Shown.pixelColor(75, 55), QColor(Qt::red));
+    EXPECT_EQ(Shown.pixelColor(5, 5), QColor(Qt::darkBlue));
+    EXPECT_EQ(Box->Image().size(), QSize(80, 60) * Box->devicePixelRatioF());
+}
+
 } // namespace

@@ -17,6 +17,7 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -58,8 +59,30 @@ void SleepMs(double Ms) {
     std::this_thread::sleep_for(std::chrono::microseconds(static_cast<long>(Ms * 1000.0)));
 }
 
+// The processes started and not yet stopped (a run, the X server, openbox), so that an interrupted or
+// failed benchmark leaves none of them behind. Read by the signal handler, hence plain atomics.
+std::atomic<pid_t> Running[8];
+
+void Track(pid_t Pid, bool Started) {
+    for (auto& Slot : Running) {
+        pid_t Expected = Started ? 0 : Pid;
+        if (Slot.compare_exchange_strong(Expected, Started ? Pid : 0)) return;
+    }
+}
+
+void StopEverything() {
+    for (auto& Slot : Running)
+        if (const pid_t Pid = Slot.exchange(0); Pid > 0) kill(Pid, SIGTERM);
+}
+
+extern "C" void Interrupted(int) {
+    StopEverything();
+    _exit(130);
+}
+
 [[noreturn]] void Fail(const std::string& Why) {
     std::fprintf(stderr, "zorbalit-bench-startup: %s\n", Why.c_str());
+    StopEverything();
     std::exit(2);
 }
 
@@ -93,11 +116,13 @@ pid_t Spawn(const std::vector<std::string>& Arguments, const std::map<std::strin
     const int Error = posix_spawn(&Pid, Argv[0], &Actions, nullptr, Argv.data(), Envp.data());
     posix_spawn_file_actions_destroy(&Actions);
     if (Error != 0) Fail("cannot start " + Arguments[0] + ": " + std::strerror(Error));
+    Track(Pid, true);
     return Pid;
 }
 
 void Stop(pid_t Pid) {
     if (Pid <= 0) return;
+    Track(Pid, false);
     kill(Pid, SIGTERM);
     for (int Waited = 0; Waited < 200; ++Waited) {
         if (waitpid(Pid, nullptr, WNOHANG) == Pid) return;
@@ -332,6 +357,9 @@ struct TSettings {
     double SettleMs = 1000;
     int Width = 1280, Height = 1024;
     std::string Program, Floor;
+    // Other builds of the program run in the same turns, e.g. the commit before a mend: "before" and
+    // "after" are then measured under the same load.
+    std::vector<std::string> Others;
     std::vector<std::string> Platforms{"offscreen", "xvfb", "xvfb+openbox"};
 };
 
@@ -420,11 +448,13 @@ std::string Figure(const TStats& Stats, int Decimals) {
 }
 
 void Report(const std::string& Platform, const std::vector<TSample>& Floor,
-            const std::vector<TSample>& Program) {
+            const std::vector<std::vector<TSample>>& Programs, const std::vector<std::string>& Names) {
     std::printf("\n### %s: %zu runs of each, interleaved\n\n", Platform.c_str(), Floor.size());
-    std::printf(
-        "| measure | floor: median / min / max | zorbalit: median / min / max | ratio of medians |\n");
-    std::printf("|---|---|---|---|\n");
+    std::printf("| measure | floor: median / min / max |");
+    for (const std::string& Name : Names) std::printf(" %s: median / min / max | ratio |", Name.c_str());
+    std::printf("\n|---|---|");
+    for (size_t Index = 0; Index < Names.size(); ++Index) std::printf("---|---|");
+    std::printf("\n");
     struct TRow {
         const char* Name;
         int Decimals;
@@ -442,29 +472,37 @@ void Report(const std::string& Platform, const std::vector<TSample>& Floor,
         {"idle CPU, % of a core", 3, [](const TSample& S) { return S.IdleCpuPercent; }},
     };
     for (const TRow& Row : Rows) {
-        const TStats Of = StatsOf(Collect(Floor, Row.Get)), Mine = StatsOf(Collect(Program, Row.Get));
-        char Ratio[32] = "–";
-        if (Of.Median > 0) std::snprintf(Ratio, sizeof Ratio, "%.2f×", Mine.Median / Of.Median);
-        std::printf("| %s | %s | %s | %s |\n", Row.Name, Figure(Of, Row.Decimals).c_str(),
-                    Figure(Mine, Row.Decimals).c_str(), Ratio);
+        const TStats Of = StatsOf(Collect(Floor, Row.Get));
+        std::printf("| %s | %s |", Row.Name, Figure(Of, Row.Decimals).c_str());
+        for (const std::vector<TSample>& Program : Programs) {
+            const TStats Mine = StatsOf(Collect(Program, Row.Get));
+            char Ratio[32] = "–";
+            if (Of.Median > 0) std::snprintf(Ratio, sizeof Ratio, "%.2f×", Mine.Median / Of.Median);
+            std::printf(" %s | %s |", Figure(Mine, Row.Decimals).c_str(), Ratio);
+        }
+        std::printf("\n");
     }
-    // What the program has that the floor never had, in any run.
-    std::set<std::string> FloorThreads, FloorLibraries, ExtraThreads, ExtraLibraries;
+    // What a program has that the floor never had, in any run.
+    std::set<std::string> FloorThreads, FloorLibraries;
     for (const TSample& Sample : Floor) {
         FloorThreads.insert(Sample.Facts.ThreadNames.begin(), Sample.Facts.ThreadNames.end());
         FloorLibraries.insert(Sample.Facts.Libraries.begin(), Sample.Facts.Libraries.end());
     }
-    for (const TSample& Sample : Program) {
-        for (const auto& Name : Sample.Facts.ThreadNames)
-            if (FloorThreads.count(Name) == 0) ExtraThreads.insert(Name);
-        for (const auto& Name : Sample.Facts.Libraries)
-            if (FloorLibraries.count(Name) == 0) ExtraLibraries.insert(Name);
+    for (size_t Index = 0; Index < Programs.size(); ++Index) {
+        std::set<std::string> ExtraThreads, ExtraLibraries;
+        for (const TSample& Sample : Programs[Index]) {
+            for (const auto& Name : Sample.Facts.ThreadNames)
+                if (FloorThreads.count(Name) == 0) ExtraThreads.insert(Name);
+            for (const auto& Name : Sample.Facts.Libraries)
+                if (FloorLibraries.count(Name) == 0) ExtraLibraries.insert(Name);
+        }
+        std::printf("\n%s: threads the floor lacks:", Names[Index].c_str());
+        for (const auto& Name : ExtraThreads) std::printf(" %s", Name.c_str());
+        std::printf("%s\n%s: shared libraries the floor lacks:", ExtraThreads.empty() ? " none" : "",
+                    Names[Index].c_str());
+        for (const auto& Name : ExtraLibraries) std::printf(" %s", Name.c_str());
+        std::printf("%s\n", ExtraLibraries.empty() ? " none" : "");
     }
-    std::printf("\nthreads the floor lacks:");
-    for (const auto& Name : ExtraThreads) std::printf(" %s", Name.c_str());
-    std::printf("%s\nshared libraries the floor lacks:", ExtraThreads.empty() ? " none" : "");
-    for (const auto& Name : ExtraLibraries) std::printf(" %s", Name.c_str());
-    std::printf("%s\n", ExtraLibraries.empty() ? " none" : "");
     std::fflush(stdout);
 }
 
@@ -499,31 +537,35 @@ void RunPlatform(const TSettings& Settings, const std::string& Platform, const f
         Fail("unknown platform " + Platform);
     }
 
-    std::vector<TSample> Floor, Program;
+    // Binaries[0] is the floor, then the program, then the others.
+    std::vector<std::string> Binaries{Settings.Floor, Settings.Program};
+    Binaries.insert(Binaries.end(), Settings.Others.begin(), Settings.Others.end());
+    std::vector<std::vector<TSample>> Samples(Binaries.size());
     for (int Run = 0; Run < Settings.Runs; ++Run) {
         const bool Idle = Run < Settings.IdleRuns;
-        // The order within a pair alternates too, so that neither program always runs right after the other.
-        for (int Turn = 0; Turn < 2; ++Turn) {
-            const bool FloorTurn = (Run % 2 == 0) == (Turn == 0);
-            const std::string& Binary = FloorTurn ? Settings.Floor : Settings.Program;
-            const fs::path Log = Scratch / (FloorTurn ? "floor.log" : "zorbalit.log");
-            TSample Sample =
-                RunOnce(Settings, Binary, Platform, Watch ? &*Watch : nullptr, Environment, Log, Idle);
-            (FloorTurn ? Floor : Program).push_back(std::move(Sample));
+        // The order within a round turns too, so that no program always runs right after another.
+        for (size_t Turn = 0; Turn < Binaries.size(); ++Turn) {
+            const size_t Which = (Turn + static_cast<size_t>(Run)) % Binaries.size();
+            const fs::path Log = Scratch / ("run-" + std::to_string(Which) + ".log");
+            Samples[Which].push_back(RunOnce(Settings, Binaries[Which], Platform, Watch ? &*Watch : nullptr,
+                                             Environment, Log, Idle));
         }
         std::fprintf(stderr, "%s: run %d of %d\r", Platform.c_str(), Run + 1, Settings.Runs);
     }
     std::fprintf(stderr, "\n");
     Watch.reset();
     Session.StopAll();
-    Report(Platform, Floor, Program);
+    std::vector<std::string> Names{"zorbalit"};
+    for (const std::string& Other : Settings.Others) Names.push_back(fs::path(Other).filename().string());
+    Report(Platform, Samples[0], {Samples.begin() + 1, Samples.end()}, Names);
 }
 
 void Usage() {
     std::printf(
         "usage: zorbalit-bench-startup [--runs N] [--idle-runs N] [--idle-seconds S] [--settle-ms MS]\n"
         "         [--screen WxH] [--platform offscreen|xvfb|xvfb+openbox]... [--program PATH]\n"
-        "         [--floor PATH]\n");
+        "         [--floor PATH] [--also PATH]...\n"
+        "  --also PATH  another build of the program, run in the same turns and reported beside it\n");
 }
 
 } // namespace
@@ -557,6 +599,8 @@ int main(int argc, char** argv) {
             Settings.Program = Value;
         else if (Option == "--floor")
             Settings.Floor = Value;
+        else if (Option == "--also")
+            Settings.Others.push_back(Value);
         else if (Option == "--screen") {
             if (std::sscanf(Value.c_str(), "%dx%d", &Settings.Width, &Settings.Height) != 2)
                 Fail("bad --screen");
@@ -570,6 +614,8 @@ int main(int argc, char** argv) {
         }
     }
     signal(SIGPIPE, SIG_IGN);
+    signal(SIGINT, Interrupted);
+    signal(SIGTERM, Interrupted);
     char Template[] = "/tmp/zorbalit-bench-startup-XXXXXX";
     if (mkdtemp(Template) == nullptr) Fail("cannot make a scratch folder");
     const fs::path Scratch = Template;
