@@ -323,21 +323,10 @@ TEST_F(Summary, MarkTwoBelowZeroAdmonishes) {
 
 // ---- The four ways on
 
-struct TResumeChoice {
-    int Button; // 1..4
-    TInput Input;
-    const char* Shown; // the windows visible afterwards
-    bool Ends;
-};
-
-std::ostream& operator<<(std::ostream& Out, const TResumeChoice& Case) {
-    return Out << "choice " << Case.Button << " by " << InputName(Case.Input);
-}
-
-class ResumeChoices : public ResultsWindows, public testing::WithParamInterface<TResumeChoice> {};
+class ResumeChoices : public ResultsWindows, public testing::WithParamInterface<TChoiceRow> {};
 
 TEST_P(ResumeChoices, ShowHideOrEnd) {
-    const TResumeChoice& Case = GetParam();
+    const TChoiceRow& Case = GetParam();
     FinishLesson(4, "Маша", 0, 0, 0);
     TRadioButton* const Buttons[] = {Resume->RadioButton1, Resume->RadioButton2, Resume->RadioButton3,
                                      Resume->RadioButton4};
@@ -345,43 +334,15 @@ TEST_P(ResumeChoices, ShowHideOrEnd) {
     EXPECT_FALSE(Resume->BitBtn2->isEnabled()) << "OK waits for a choice";
     Key(Resume->RadioButton1, Qt::Key_Return);
     EXPECT_TRUE(Resume->isVisible()) << "Enter without a choice does nothing";
-    switch (Case.Input) {
-    case TInput::ClickAndOk:
-        Click(Button);
-        EXPECT_TRUE(Resume->BitBtn2->isEnabled());
-        EXPECT_TRUE(Resume->isVisible()) << "a click only chooses";
-        ClickButton(Resume->BitBtn2);
-        break;
-    case TInput::DoubleClick:
-        DoubleClick(Button);
-        break;
-    case TInput::Keys:
-        Button->setFocus();
-        Key(Button, Qt::Key_Space);
-        Key(Button, Qt::Key_Return);
-        break;
-    }
+    Choose(Resume, Button, Resume->BitBtn2, Case.Input);
     EXPECT_EQ(Visible(), Case.Shown);
     EXPECT_EQ(ProgramEnded(), Case.Ends);
     EXPECT_EQ(ResultCount, 1);
 }
 
-std::vector<TResumeChoice> ResumeChoiceRows() {
-    std::vector<TResumeChoice> Rows;
-    for (TInput Input : {TInput::ClickAndOk, TInput::DoubleClick, TInput::Keys}) {
-        Rows.push_back({1, Input, "greeting", false});
-        Rows.push_back({2, Input, "chooser", false});
-        Rows.push_back({3, Input, "results window", false});
-        Rows.push_back({4, Input, "", true});
-    }
-    return Rows;
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, ResumeChoices, testing::ValuesIn(ResumeChoiceRows()),
-                         [](const testing::TestParamInfo<TResumeChoice>& Info) {
-                             return "Choice" + std::to_string(Info.param.Button) + "_" +
-                                    InputName(Info.param.Input);
-                         });
+INSTANTIATE_TEST_SUITE_P(Rows, ResumeChoices,
+                         testing::ValuesIn(ChoiceRows({"greeting", "chooser", "results window", ""})),
+                         ChoiceRowName);
 
 TEST_F(Summary, TheCloseBoxEndsTheProgram) {
     FinishLesson(4, "Маша", 0, 0, 0);

@@ -175,21 +175,10 @@ TEST_F(ContinueDialog, EveryActivationAsksAnewAndReadsTheStateAgain) {
 
 // ---- The four ways on
 
-struct TRestartChoice {
-    int Button;
-    TInput Input;
-    const char* Shown;
-    bool Ends;
-};
-
-std::ostream& operator<<(std::ostream& Out, const TRestartChoice& Case) {
-    return Out << "choice " << Case.Button << " by " << InputName(Case.Input);
-}
-
-class RestartChoices : public ResultsWindows, public testing::WithParamInterface<TRestartChoice> {};
+class RestartChoices : public ResultsWindows, public testing::WithParamInterface<TChoiceRow> {};
 
 TEST_P(RestartChoices, ShowHideOrEnd) {
-    const TRestartChoice& Case = GetParam();
+    const TChoiceRow& Case = GetParam();
     FinishLesson(6, "Маша", 0, 0, 0);
     // The summary's first choice: the greeting of the same lesson, closed.
     Go(Resume, Greeting);
@@ -197,42 +186,15 @@ TEST_P(RestartChoices, ShowHideOrEnd) {
     TRadioButton* const Buttons[] = {Restart->RadioButton1, Restart->RadioButton2, Restart->RadioButton3,
                                      Restart->RadioButton4};
     TRadioButton* Button = Buttons[Case.Button - 1];
-    switch (Case.Input) {
-    case TInput::ClickAndOk:
-        Click(Button);
-        EXPECT_TRUE(Restart->isVisible()) << "a click only chooses";
-        ClickButton(Restart->BitBtn2);
-        break;
-    case TInput::DoubleClick:
-        DoubleClick(Button);
-        break;
-    case TInput::Keys:
-        Button->setFocus();
-        Key(Button, Qt::Key_Space);
-        Key(Button, Qt::Key_Return);
-        break;
-    }
+    Choose(Restart, Button, Restart->BitBtn2, Case.Input);
     EXPECT_EQ(Visible(), Case.Shown);
     EXPECT_EQ(ProgramEnded(), Case.Ends);
     EXPECT_EQ(ResultCount, 1);
 }
 
-std::vector<TRestartChoice> RestartChoiceRows() {
-    std::vector<TRestartChoice> Rows;
-    for (TInput Input : {TInput::ClickAndOk, TInput::DoubleClick, TInput::Keys}) {
-        Rows.push_back({1, Input, "greeting", false});
-        Rows.push_back({2, Input, "chooser", false});
-        Rows.push_back({3, Input, "results window", false});
-        Rows.push_back({4, Input, "", true});
-    }
-    return Rows;
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, RestartChoices, testing::ValuesIn(RestartChoiceRows()),
-                         [](const testing::TestParamInfo<TRestartChoice>& Info) {
-                             return "Choice" + std::to_string(Info.param.Button) + "_" +
-                                    InputName(Info.param.Input);
-                         });
+INSTANTIATE_TEST_SUITE_P(Rows, RestartChoices,
+                         testing::ValuesIn(ChoiceRows({"greeting", "chooser", "results window", ""})),
+                         ChoiceRowName);
 
 TEST_F(ContinueDialog, TheCloseBoxEndsTheProgram) {
     StartAtChooser();

@@ -290,21 +290,10 @@ TEST_F(ResultsTable, ALongNameIsShownAsTheStoreKeepsIt) {
 
 // ---- The three ways on
 
-struct TResultsChoice {
-    int Button; // 1..3
-    TInput Input;
-    const char* Shown;
-    bool Ends;
-};
-
-std::ostream& operator<<(std::ostream& Out, const TResultsChoice& Case) {
-    return Out << "choice " << Case.Button << " by " << InputName(Case.Input);
-}
-
-class ResultsChoices : public ResultsWindows, public testing::WithParamInterface<TResultsChoice> {};
+class ResultsChoices : public ResultsWindows, public testing::WithParamInterface<TChoiceRow> {};
 
 TEST_P(ResultsChoices, ShowHideOrEnd) {
-    const TResultsChoice& Case = GetParam();
+    const TChoiceRow& Case = GetParam();
     FinishLesson(4, "Маша", 0, 0, 0);
     Click(Resume->RadioButton3);
     ClickButton(Resume->BitBtn2);
@@ -312,40 +301,13 @@ TEST_P(ResultsChoices, ShowHideOrEnd) {
     TRadioButton* const Buttons[] = {Results->RadioButton1, Results->RadioButton2, Results->RadioButton3};
     TRadioButton* Button = Buttons[Case.Button - 1];
     EXPECT_FALSE(Results->BitBtn2->isEnabled());
-    switch (Case.Input) {
-    case TInput::ClickAndOk:
-        Click(Button);
-        EXPECT_TRUE(Results->isVisible()) << "a click only chooses";
-        ClickButton(Results->BitBtn2);
-        break;
-    case TInput::DoubleClick:
-        DoubleClick(Button);
-        break;
-    case TInput::Keys:
-        Button->setFocus();
-        Key(Button, Qt::Key_Space);
-        Key(Button, Qt::Key_Return);
-        break;
-    }
+    Choose(Results, Button, Results->BitBtn2, Case.Input);
     EXPECT_EQ(Visible(), Case.Shown);
     EXPECT_EQ(ProgramEnded(), Case.Ends);
 }
 
-std::vector<TResultsChoice> ResultsChoiceRows() {
-    std::vector<TResultsChoice> Rows;
-    for (TInput Input : {TInput::ClickAndOk, TInput::DoubleClick, TInput::Keys}) {
-        Rows.push_back({1, Input, "greeting", false});
-        Rows.push_back({2, Input, "chooser", false});
-        Rows.push_back({3, Input, "", true});
-    }
-    return Rows;
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, ResultsChoices, testing::ValuesIn(ResultsChoiceRows()),
-                         [](const testing::TestParamInfo<TResultsChoice>& Info) {
-                             return "Choice" + std::to_string(Info.param.Button) + "_" +
-                                    InputName(Info.param.Input);
-                         });
+INSTANTIATE_TEST_SUITE_P(Rows, ResultsChoices, testing::ValuesIn(ChoiceRows({"greeting", "chooser", ""})),
+                         ChoiceRowName);
 
 TEST_F(ResultsTable, TheCloseBoxEndsTheProgram) {
     FinishLesson(4, "Маша", 0, 0, 0);

@@ -22,14 +22,31 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <ostream>
 #include <string>
+#include <vector>
 
 inline std::ostream& operator<<(std::ostream& Out, const QRect& R) {
     return Out << "(" << R.x() << ", " << R.y() << ", " << R.width() << " x " << R.height() << ")";
 }
 inline std::ostream& operator<<(std::ostream& Out, const QSize& S) {
     return Out << S.width() << " x " << S.height();
+}
+
+// How a pupil gives a choice.
+enum class TInput { ClickAndOk, DoubleClick, Keys };
+
+inline std::string InputName(TInput Input) {
+    switch (Input) {
+    case TInput::ClickAndOk:
+        return "ClickAndOk";
+    case TInput::DoubleClick:
+        return "DoubleClick";
+    case TInput::Keys:
+        return "Keys";
+    }
+    return {};
 }
 
 class ResultsWindows : public testing::Test {
@@ -117,6 +134,25 @@ class ResultsWindows : public testing::Test {
         QTest::mouseRelease(Widget, Qt::LeftButton, {}, At);
     }
     static void Key(QWidget* Widget, Qt::Key Pressed) { QTest::keyClick(Widget, Pressed); }
+    // Gives the choice Button of Window by Input: a click and then OK, a double click, or Space and Enter.
+    static void Choose(TForm* Window, TRadioButton* Button, TBitBtn* Ok, TInput Input) {
+        switch (Input) {
+        case TInput::ClickAndOk:
+            Click(Button);
+            EXPECT_TRUE(Ok->isEnabled());
+            EXPECT_TRUE(Window->isVisible()) << "a click only chooses";
+            ClickButton(Ok);
+            break;
+        case TInput::DoubleClick:
+            DoubleClick(Button);
+            break;
+        case TInput::Keys:
+            Button->setFocus();
+            Key(Button, Qt::Key_Space);
+            Key(Button, Qt::Key_Return);
+            break;
+        }
+    }
 
     // The program's windows on the screen, all nine, by the names the tests' rows use.
     static std::string Visible() {
@@ -137,19 +173,31 @@ class ResultsWindows : public testing::Test {
     }
 };
 
-// How a pupil gives a choice.
-enum class TInput { ClickAndOk, DoubleClick, Keys };
+// A row of a window's ways on: its choice 1.., how it is given, the windows visible afterwards, and whether
+// the program ends.
+struct TChoiceRow {
+    int Button;
+    TInput Input;
+    const char* Shown;
+    bool Ends;
+};
 
-inline std::string InputName(TInput Input) {
-    switch (Input) {
-    case TInput::ClickAndOk:
-        return "ClickAndOk";
-    case TInput::DoubleClick:
-        return "DoubleClick";
-    case TInput::Keys:
-        return "Keys";
+inline std::ostream& operator<<(std::ostream& Out, const TChoiceRow& Row) {
+    return Out << "choice " << Row.Button << " by " << InputName(Row.Input);
+}
+
+// Every choice by every input; Shown names the windows each choice leads to, "" where it ends the program.
+inline std::vector<TChoiceRow> ChoiceRows(std::initializer_list<const char*> Shown) {
+    std::vector<TChoiceRow> Rows;
+    for (TInput Input : {TInput::ClickAndOk, TInput::DoubleClick, TInput::Keys}) {
+        int Button = 0;
+        for (const char* Windows : Shown) Rows.push_back({++Button, Input, Windows, *Windows == '\0'});
     }
-    return {};
+    return Rows;
+}
+
+inline std::string ChoiceRowName(const testing::TestParamInfo<TChoiceRow>& Info) {
+    return "Choice" + std::to_string(Info.param.Button) + "_" + InputName(Info.param.Input);
 }
 
 // Rectangles within their parents.

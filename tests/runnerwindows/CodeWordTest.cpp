@@ -3,6 +3,7 @@
 // among them.
 
 #include "runner/LessonForm.h"
+#include "runnerwindows/RunningLesson.h"
 
 #include "app/FormLabel.h"
 #include "app/ProgramStart.h"
@@ -44,24 +45,13 @@ std::string PrefixText(const char16_t* Prefix) {
     return *Prefix == u'\0' ? "nothing" : Utf8(Prefix);
 }
 
-// The lesson window of a running lesson inside the whole program, with the credits window the code word
-// opens.
-class CodeWord : public testing::Test {
+// A running lesson whose code word has not been begun.
+class CodeWord : public RunningLesson {
   protected:
-    TLessonForm* Form = nullptr;
-    TFormLabel* Credits = nullptr;
-
     void SetUp() override {
-        CreateProgramWindows();
-        SeedRandom(5);
-        OpenLessonWindow(1, "Маша");
-        Form = LessonForm;
-        Credits = FormLabel;
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Form));
-        ASSERT_TRUE(QTest::qWaitFor([] { return ExampleNo == 1; }));
+        RunningLesson::SetUp();
         ASSERT_TRUE(Form->CodeWordPrefix.isEmpty());
     }
-    void TearDown() override { DestroyProgramWindows(); }
 
     // One character as the keyboard delivers it to the focused control, whatever the layout; a carriage
     // return is the Enter key.

@@ -1,4 +1,5 @@
 #include "runner/LessonForm.h"
+#include "runnerwindows/RunningLesson.h"
 
 #include "app/FormLabel.h"
 #include "app/hi.h"
@@ -45,24 +46,8 @@ QString AccessibleName(QWidget* Widget) {
     return Interface != nullptr ? Interface->text(QAccessible::Name) : QString();
 }
 
-// The lesson window of lesson 1 inside the whole program, as the greeting shows it, with its first example
-// made.
-class LessonWindow : public testing::Test {
+class LessonWindow : public RunningLesson {
   protected:
-    TLessonForm* Form = nullptr;
-    TFormLabel* Credits = nullptr;
-
-    void SetUp() override {
-        CreateProgramWindows();
-        SeedRandom(5);
-        OpenLessonWindow(1, "Маша");
-        Form = LessonForm;
-        Credits = FormLabel;
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Form));
-        ASSERT_TRUE(QTest::qWaitFor([] { return LessonRunCount == 1 && ExampleNo == 1; }));
-    }
-    void TearDown() override { DestroyProgramWindows(); }
-
     // The pupil leaves the lesson by the close box and comes back to the same lesson through the continue
     // dialog and the greeting, which shows the lesson window afresh.
     void RepeatTheLesson() {
