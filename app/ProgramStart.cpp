@@ -16,24 +16,43 @@
 #include "toolkit/Windows.h"
 
 #include <QApplication>
+#include <QEventLoop>
+
+namespace {
+
+// Lets the title window be drawn as soon as the window system allows, between the making of two windows.
+// What the pupil types or clicks meanwhile waits until every window exists.
+void PaintWhatIsShown() {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+template <typename TWindow, typename TReference> void CreateWhileTitleShows(TReference*& Reference) {
+    CreateForm<TWindow>(Reference);
+    PaintWhatIsShown();
+}
+
+} // namespace
 
 void CreateProgramWindows() {
     ResetProgramEnd();
     UseProgramStyle();
     // The title animation seeds again on every tick; this seed serves a pupil who starts before the first.
     Randomize();
-    // Each window is created and its creation handler run before the next one is made.
+    // Each window is created and its creation handler run before the next one is made. The title window
+    // needs nothing of the others, so it is shown first: the pupil sees it while the other eight are made.
     CreateForm<TMainForm1>(MainForm1);
-    CreateForm<TFormMainMenu>(FormMainMenu); // LessonNo starts at 0
-    CreateForm<TForm3>(Form3); // sets BaseFontSize, which the next four windows size their fonts from
-    CreateForm<TLessonForm>(LessonForm);   // LessonRunCount starts at 0
-    CreateForm<TFormResume>(FormResume);   // ResultCount starts at 0
-    CreateForm<TFormResults>(FormResults); // takes the rows of the results from now on
-    CreateForm<TFormRestart>(FormRestart);
-    CreateForm<TFormLabel>(FormLabel);
-    LessonForm->CreditsForm = FormLabel;
-    CreateForm<TFormAbout>(FormAbout);
     MainForm1->show();
+    PaintWhatIsShown();
+    CreateWhileTitleShows<TFormMainMenu>(FormMainMenu); // LessonNo starts at 0
+    CreateWhileTitleShows<TForm3>(
+        Form3); // sets BaseFontSize, which the next four windows size their fonts from
+    CreateWhileTitleShows<TLessonForm>(LessonForm);   // LessonRunCount starts at 0
+    CreateWhileTitleShows<TFormResume>(FormResume);   // ResultCount starts at 0
+    CreateWhileTitleShows<TFormResults>(FormResults); // takes the rows of the results from now on
+    CreateWhileTitleShows<TFormRestart>(FormRestart);
+    CreateWhileTitleShows<TFormLabel>(FormLabel);
+    LessonForm->CreditsForm = FormLabel;
+    CreateWhileTitleShows<TFormAbout>(FormAbout);
 }
 
 void OpenLessonWindow(int Lesson, const std::string& Name) {

@@ -5,7 +5,8 @@
 #include <string>
 
 // Seeds the random source from the time of day, creates the nine windows once, in the order in which their
-// creation handlers depend on each other, sets every window reference, and shows the title window only.
+// creation handlers depend on each other, sets every window reference, and shows the title window only:
+// at once after it is made, and lets it be drawn while the other eight are made.
 void CreateProgramWindows();
 
 // For whatever looks at one lesson (the launcher, the benchmark, the lesson window's tests): after
