@@ -17,6 +17,8 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -24,6 +26,40 @@ namespace {
 // What the pupil types or clicks meanwhile waits until every window exists.
 void PaintWhatIsShown() {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+// The window system tells that a shown window is on the screen a few milliseconds after it is shown (after
+// the window manager has framed and mapped it); the window is drawn on that word. Making the next window
+// first would keep the title blank for as long as that takes, so the start waits for the word, but no
+// longer than a slow window manager may take, nor when the pupil closes the window meanwhile.
+class TFirstExposure : public QObject {
+  public:
+    explicit TFirstExposure(QWindow* Of) : Window(Of) { Window->installEventFilter(this); }
+    ~TFirstExposure() override { Window->removeEventFilter(this); }
+
+    void Wait(int LimitMs) {
+        if (Window->isExposed() || !Window->isVisible()) return;
+        QTimer::singleShot(LimitMs, &Loop, &QEventLoop::quit);
+        Loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* Event) override {
+        // Queued, so that the window is drawn before the wait ends.
+        if (Event->type() == QEvent::Expose || Event->type() == QEvent::Hide)
+            QMetaObject::invokeMethod(&Loop, &QEventLoop::quit, Qt::QueuedConnection);
+        return false;
+    }
+
+  private:
+    QWindow* Window;
+    QEventLoop Loop;
+};
+
+void ShowAndWaitUntilDrawn(QWidget* Window) {
+    Window->show();
+    if (QWindow* Handle = Window->windowHandle()) TFirstExposure(Handle).Wait(250);
+    PaintWhatIsShown();
 }
 
 template <typename TWindow, typename TReference> void CreateWhileTitleShows(TReference*& Reference) {
@@ -41,8 +77,7 @@ void CreateProgramWindows() {
     // Each window is created and its creation handler run before the next one is made. The title window
     // needs nothing of the others, so it is shown first: the pupil sees it while the other eight are made.
     CreateForm<TMainForm1>(MainForm1);
-    MainForm1->show();
-    PaintWhatIsShown();
+    ShowAndWaitUntilDrawn(MainForm1);
     CreateWhileTitleShows<TFormMainMenu>(FormMainMenu); // LessonNo starts at 0
     CreateWhileTitleShows<TForm3>(
         Form3); // sets BaseFontSize, which the next four windows size their fonts from

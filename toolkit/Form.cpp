@@ -44,6 +44,8 @@ Qt::WindowFlags FlagsOf(TBorderStyle Border) {
 } // namespace
 
 TForm::TForm(TBorderStyle Border) : QWidget(nullptr, FlagsOf(Border)), ClientArea(new QWidget(this)) {
+    // Answered by the window manager while the controls are made, for the layout that needs the frame.
+    if (!windowFlags().testFlag(Qt::FramelessWindowHint)) AskFrameMarginsAhead(windowFlags());
     InstallFontSubstitutions();
     TrackFocusWindows();
     setFont(MakeFont(MsSansSerif, 8));

@@ -158,7 +158,7 @@ const QFont& TCanvas::Face() const {
     if (!FaceMetrics || FaceName != Font.Name || FaceSize != Font.Size) {
         FaceName = Font.Name;
         FaceSize = Font.Size;
-        FaceFont = QFont(Font.Name);
+        FaceFont = QFont(InstalledFamily(Font.Name));
         FaceFont.setPixelSize(std::max(1, PointsToPixels(Font.Size)));
         FaceMetrics.emplace(FaceFont);
     }

@@ -2,8 +2,12 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPalette>
 #include <QScreen>
 #include <QtGui/qguiapplication_platform.h>
@@ -18,6 +22,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <memory>
+#include <optional>
 #include <vector>
 
 int ScreenWidth() {
@@ -29,53 +35,6 @@ int ScreenHeight() {
 }
 
 namespace {
-
-// The window manager's frame, asked of it before any window is mapped (the EWMH request for frame extents):
-// the manager answers by setting _NET_FRAME_EXTENTS on the window asked about, usually within a millisecond.
-// Without a manager there is no frame and nothing to ask. The answer arrives as an X event, which Qt hands
-// to native event filters on the thread that waits for it.
-class TFrameExtentsQuestion : public QAbstractNativeEventFilter {
-  public:
-    TFrameExtentsQuestion(xcb_connection_t* To, xcb_window_t About, xcb_atom_t Property)
-        : Connection(To), Window(About), Extents(Property) {}
-
-    bool nativeEventFilter(const QByteArray& Type, void* Message, qintptr*) override {
-        if (Type != "xcb_generic_event_t") return false;
-        const auto* Event = static_cast<const xcb_generic_event_t*>(Message);
-        if ((Event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
-        const auto* Change = static_cast<const xcb_property_notify_event_t*>(Message);
-        if (Change->window == Window && Change->atom == Extents) Loop.quit();
-        return false;
-    }
-
-    // Blocks in an event loop until the answer or the deadline; false when none came.
-    bool Ask(xcb_window_t Root, xcb_atom_t Request, int TimeoutMs) {
-        xcb_client_message_event_t Message{};
-        Message.response_type = XCB_CLIENT_MESSAGE;
-        Message.format = 32;
-        Message.window = Window;
-        Message.type = Request;
-        xcb_send_event(Connection, 0, Root,
-                       XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                       reinterpret_cast<const char*>(&Message));
-        xcb_flush(Connection);
-        QCoreApplication::instance()->installNativeEventFilter(this);
-        QTimer::singleShot(TimeoutMs, &Loop, [this] {
-            TimedOut = true;
-            Loop.quit();
-        });
-        Loop.exec(QEventLoop::ExcludeUserInputEvents);
-        QCoreApplication::instance()->removeNativeEventFilter(this);
-        return !TimedOut;
-    }
-
-  private:
-    xcb_connection_t* Connection;
-    xcb_window_t Window;
-    xcb_atom_t Extents;
-    QEventLoop Loop;
-    bool TimedOut = false;
-};
 
 xcb_atom_t AtomOf(xcb_connection_t* Connection, const char* Name) {
     xcb_intern_atom_reply_t* Reply = xcb_intern_atom_reply(
@@ -105,6 +64,8 @@ struct TWindowManager {
     bool TellsFrames = false;
     // Set when a question went unanswered: later ones would wait in vain too.
     bool Silent = false;
+    xcb_atom_t Request = XCB_ATOM_NONE;
+    xcb_atom_t Extents = XCB_ATOM_NONE;
 };
 
 TWindowManager WindowManagerOf(xcb_connection_t* Connection, xcb_window_t Root) {
@@ -115,50 +76,156 @@ TWindowManager WindowManagerOf(xcb_connection_t* Connection, xcb_window_t Root) 
     if (Child.size() != 1 || PropertyOf(Connection, Child[0], Check, XCB_ATOM_WINDOW) != Child)
         return Manager;
     Manager.Running = true;
-    const xcb_atom_t Request = AtomOf(Connection, "_NET_REQUEST_FRAME_EXTENTS");
+    Manager.Request = AtomOf(Connection, "_NET_REQUEST_FRAME_EXTENTS");
+    Manager.Extents = AtomOf(Connection, "_NET_FRAME_EXTENTS");
     const std::vector<uint32_t> Supported =
         PropertyOf(Connection, Root, AtomOf(Connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
-    Manager.TellsFrames = std::find(Supported.begin(), Supported.end(), Request) != Supported.end();
+    Manager.TellsFrames = std::find(Supported.begin(), Supported.end(), Manager.Request) != Supported.end();
     return Manager;
 }
 
-QMargins AskWindowManager(Qt::WindowFlags Flags) {
-    auto* X11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (X11 == nullptr || X11->connection() == nullptr) return {};
-    xcb_connection_t* Connection = X11->connection();
-    const xcb_window_t Root = xcb_setup_roots_iterator(xcb_get_setup(Connection)).data->root;
-    static const TWindowManager Found = WindowManagerOf(Connection, Root);
-    static TWindowManager Manager = Found;
-    if (!Manager.Running || !Manager.TellsFrames || Manager.Silent) return {};
+constexpr int AnswerLimitMs = 200;
 
-    // The frame depends on the kind of window, which Qt gives the X window as properties when it makes it;
-    // the window itself is never shown.
-    QWidget Asked(nullptr, Flags);
-    const auto Window = static_cast<xcb_window_t>(Asked.winId());
-    const xcb_atom_t Extents = AtomOf(Connection, "_NET_FRAME_EXTENTS");
-    TFrameExtentsQuestion Question(Connection, Window, Extents);
-    if (!Question.Ask(Root, AtomOf(Connection, "_NET_REQUEST_FRAME_EXTENTS"), 200)) {
-        Manager.Silent = true;
-        return {};
-    }
-    const std::vector<uint32_t> Sides = PropertyOf(Connection, Window, Extents, XCB_ATOM_CARDINAL);
-    if (Sides.size() != 4) return {};
-    // left, right, top, bottom
-    return QMargins(static_cast<int>(Sides[0]), static_cast<int>(Sides[2]), static_cast<int>(Sides[1]),
-                    static_cast<int>(Sides[3]));
+// The frame depends on the kind of window, which Qt gives the X window as properties when it makes it, and
+// on whether its size is fixed, as every window of the program's is: managers draw no resize handles then.
+xcb_window_t AskedWindow(QWidget& Asked) {
+    Asked.setFixedSize(64, 64);
+    return static_cast<xcb_window_t>(Asked.winId());
 }
+
+// The window manager's frame for one kind of window, asked of it before any window of that kind is mapped
+// (the EWMH request for frame extents): the manager answers by setting _NET_FRAME_EXTENTS on a window of
+// that kind that is never shown, usually within a millisecond or two. The question goes out when a window
+// starts being made and the answer is taken when its layout needs it, so the manager answers while the
+// window's controls are made. The answer arrives as an X event, which Qt hands to native event filters on
+// the thread that waits for it.
+class TFrameExtentsQuestion : public QAbstractNativeEventFilter {
+  public:
+    TFrameExtentsQuestion(xcb_connection_t* To, xcb_window_t Root, const TWindowManager& Manager,
+                          Qt::WindowFlags Flags)
+        : Connection(To), Asked(nullptr, Flags), Window(AskedWindow(Asked)), Extents(Manager.Extents) {
+        xcb_client_message_event_t Message{};
+        Message.response_type = XCB_CLIENT_MESSAGE;
+        Message.format = 32;
+        Message.window = Window;
+        Message.type = Manager.Request;
+        QCoreApplication::instance()->installNativeEventFilter(this);
+        xcb_send_event(Connection, 0, Root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                       reinterpret_cast<const char*>(&Message));
+        xcb_flush(Connection);
+        Clock.start();
+    }
+    ~TFrameExtentsQuestion() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    TFrameExtentsQuestion(const TFrameExtentsQuestion&) = delete;
+    TFrameExtentsQuestion& operator=(const TFrameExtentsQuestion&) = delete;
+
+    bool nativeEventFilter(const QByteArray& Type, void* Message, qintptr*) override {
+        if (Type != "xcb_generic_event_t") return false;
+        const auto* Event = static_cast<const xcb_generic_event_t*>(Message);
+        if ((Event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+        const auto* Change = static_cast<const xcb_property_notify_event_t*>(Message);
+        if (Change->window == Window && Change->atom == Extents) {
+            Answered = true;
+            Loop.quit();
+        }
+        return false;
+    }
+
+    // The frame, waiting in an event loop for it until the limit after the question was asked; nothing
+    // when no answer came by then.
+    std::optional<QMargins> Answer(int LimitMs) {
+        // Answered while the window was being made, with the event still queued: no need to wait for it.
+        std::vector<uint32_t> Sides = PropertyOf(Connection, Window, Extents, XCB_ATOM_CARDINAL);
+        if (Sides.size() != 4 && !Answered) {
+            const auto Left = static_cast<int>(LimitMs - Clock.elapsed());
+            if (Left > 0) {
+                QTimer::singleShot(Left, &Loop, &QEventLoop::quit);
+                Loop.exec(QEventLoop::ExcludeUserInputEvents);
+            }
+            if (!Answered) return std::nullopt;
+            Sides = PropertyOf(Connection, Window, Extents, XCB_ATOM_CARDINAL);
+        }
+        if (Sides.size() != 4) return QMargins();
+        // left, right, top, bottom
+        return QMargins(static_cast<int>(Sides[0]), static_cast<int>(Sides[2]), static_cast<int>(Sides[1]),
+                        static_cast<int>(Sides[3]));
+    }
+
+  private:
+    xcb_connection_t* Connection;
+    QWidget Asked;
+    xcb_window_t Window;
+    xcb_atom_t Extents;
+    QElapsedTimer Clock;
+    QEventLoop Loop;
+    bool Answered = false;
+};
+
+// Questions asked ahead, by kind of window, until their answers are taken. Those never taken go when the
+// application ends, while their windows can still be destroyed.
+std::map<Qt::WindowFlags::Int, std::unique_ptr<TFrameExtentsQuestion>> Pending;
+
+void ForgetPendingQuestions() {
+    Pending.clear();
+}
+
+xcb_connection_t* XConnection() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+    auto* X11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return X11 != nullptr ? X11->connection() : nullptr;
+}
+
+xcb_window_t RootOf(xcb_connection_t* Connection) {
+    return xcb_setup_roots_iterator(xcb_get_setup(Connection)).data->root;
+}
+
+TWindowManager& WindowManager(xcb_connection_t* Connection) {
+    static TWindowManager Manager = WindowManagerOf(Connection, RootOf(Connection));
+    return Manager;
+}
+
+// Null when there is no manager to ask, or it does not answer.
+std::unique_ptr<TFrameExtentsQuestion> Ask(xcb_connection_t* Connection, Qt::WindowFlags Flags) {
+    const TWindowManager& Manager = WindowManager(Connection);
+    if (!Manager.Running || !Manager.TellsFrames || Manager.Silent) return nullptr;
+    return std::make_unique<TFrameExtentsQuestion>(Connection, RootOf(Connection), Manager, Flags);
+}
+
+std::map<Qt::WindowFlags::Int, QMargins> Known;
 
 } // namespace
 
+void AskFrameMarginsAhead(Qt::WindowFlags Flags) {
+    xcb_connection_t* Connection = XConnection();
+    if (Connection == nullptr || Known.count(Flags.toInt()) != 0 || Pending.count(Flags.toInt()) != 0) return;
+    auto Question = Ask(Connection, Flags);
+    if (!Question) return;
+    if (Pending.empty()) qAddPostRoutine(ForgetPendingQuestions);
+    Pending[Flags.toInt()] = std::move(Question);
+}
+
 QMargins FrameMargins(Qt::WindowFlags Flags) {
-    static std::map<Qt::WindowFlags::Int, QMargins> Known;
     const auto Found = Known.find(Flags.toInt());
     if (Found != Known.end()) return Found->second;
 
     QMargins Margins;
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        Margins = AskWindowManager(Flags);
-    } else {
+    if (xcb_connection_t* Connection = XConnection()) {
+        std::unique_ptr<TFrameExtentsQuestion> Question;
+        if (const auto Asked = Pending.find(Flags.toInt()); Asked != Pending.end()) {
+            Question = std::move(Asked->second);
+            Pending.erase(Asked);
+        } else {
+            Question = Ask(Connection, Flags);
+        }
+        if (Question) {
+            const std::optional<QMargins> Answer = Question->Answer(AnswerLimitMs);
+            if (Answer)
+                Margins = *Answer;
+            else
+                WindowManager(Connection).Silent = true;
+        }
+    } else if (QGuiApplication::platformName() != QLatin1String("xcb")) {
         // Other platforms know their frames without a window manager; the offscreen one draws a fake frame
         // unless told not to.
         QWidget Asked(nullptr, Flags);
@@ -174,10 +241,33 @@ void InstallFontSubstitutions() {
     if (Installed) return;
     Installed = true;
     QFont::insertSubstitution(MsSansSerif, QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(TimesNewRoman, QStringLiteral("Liberation Serif"));
+}
+
+QString InstalledFamily(const QString& Name) {
+    InstallFontSubstitutions();
+    static QHash<QString, QString> Answers;
+    const auto Known = Answers.constFind(Name);
+    if (Known != Answers.cend()) return *Known;
+    const QStringList Installed = QFontDatabase::families();
+    QString Family;
+    for (const QString& Candidate : QStringList(Name) + QFont::substitutes(Name)) {
+        const auto Found = std::find_if(Installed.cbegin(), Installed.cend(), [&](const QString& Face) {
+            return Face.compare(Candidate, Qt::CaseInsensitive) == 0;
+        });
+        if (Found != Installed.cend()) {
+            Family = *Found;
+            break;
+        }
+    }
+    // Neither the face nor its twin: whatever Qt itself falls back to, found the slow way once.
+    if (Family.isEmpty()) Family = QFontInfo(QFont(Name)).family();
+    Answers.insert(Name, Family);
+    return Family;
 }
 
 QFont MakeFont(const QString& Name, int PointSize, bool Bold) {
-    QFont Font(Name);
+    QFont Font(InstalledFamily(Name));
     Font.setPointSize(PointSize > 0 ? PointSize : 1);
     Font.setBold(Bold);
     return Font;

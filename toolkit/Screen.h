@@ -10,9 +10,12 @@
 int ScreenWidth();
 int ScreenHeight();
 
-// The frame the window system puts around a top-level window with these flags, so that a window given by
-// its outer size can be laid out from its client size before it is ever shown.
+// The frame the window system puts around a top-level window of a fixed size with these flags, so that a
+// window given by its outer size can be laid out from its client size before it is ever shown.
 QMargins FrameMargins(Qt::WindowFlags Flags);
+// Puts the question that FrameMargins asks to the window manager now, so that the answer may arrive while
+// the window is being made; FrameMargins then takes it. Does nothing where no question needs asking.
+void AskFrameMarginsAhead(Qt::WindowFlags Flags);
 
 inline const QString TimesNewRoman = QStringLiteral("Times New Roman");
 inline const QString MsSansSerif = QStringLiteral("MS Sans Serif");
@@ -20,6 +23,12 @@ inline const QString MsSansSerif = QStringLiteral("MS Sans Serif");
 // "Times New Roman" reaches its metric twin through fontconfig by itself; "MS Sans Serif" has no alias
 // there. Runs once; every form calls it before it builds its controls.
 void InstallFontSubstitutions();
+
+// The family that answers Name on this machine: Name itself when it is installed, otherwise the face Qt
+// falls back to for it. A family that is not installed under the asked name sends Qt through a sorting of
+// every font on the machine for each new size and weight, and the search lands on the same face each time;
+// fonts that ask for the face by its own name are found at once.
+QString InstalledFamily(const QString& Name);
 
 QFont MakeFont(const QString& Name, int PointSize, bool Bold = false);
 

@@ -8,6 +8,9 @@
 #include "app/FormMainMenu.h"
 #include "app/hi.h"
 #include "app/MainForm1.h"
+#include "toolkit/Screen.h"
+
+#include <QFontInfo>
 
 namespace {
 
@@ -184,7 +187,7 @@ TEST_F(LayoutOnScreen, Greeting) {
     EXPECT_EQ(Greeting->Edit1->font().pointSize(), BaseFontSize);
     EXPECT_EQ(Greeting->LabelHi->font().pointSize(), BaseFontSize * 7 / 6);
     EXPECT_EQ(Greeting->Label3->font().pointSize(), BaseFontSize * 5 / 6);
-    EXPECT_EQ(Greeting->Label3->font().family(), QStringLiteral("Times New Roman"));
+    EXPECT_EQ(QFontInfo(Greeting->Label3->font()).family(), QFontInfo(QFont(TimesNewRoman)).family());
 }
 
 TEST_F(LayoutOnScreen, AboutWindowIsTheSameOnEveryScreen) {

@@ -3,6 +3,7 @@
 #include "toolkit/support/QtPrinting.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -22,6 +23,22 @@ TEST(Fonts, TheWindowsFacesComeAsTheirMetricTwins) {
         << Serif.toStdString();
     EXPECT_TRUE(Sans == QLatin1String("MS Sans Serif") || Sans == QLatin1String("Liberation Sans"))
         << Sans.toStdString();
+}
+
+// A font asks for the face that answers a family by the face's own name: Qt would have drawn with that
+// face for the family too, and finds it without searching every font on the machine.
+TEST(Fonts, AFamilyIsAnsweredByTheFaceQtFallsBackToForIt) {
+    const QString Names[] = {TimesNewRoman, MsSansSerif, QStringLiteral("Liberation Serif"),
+                             QStringLiteral("liberation sans"), QStringLiteral("Kein Solcher Schrift 42")};
+    for (const QString& Name : Names) {
+        SCOPED_TRACE(Name.toStdString());
+        const QString Face = InstalledFamily(Name);
+        EXPECT_EQ(Face, QFontInfo(QFont(Name)).family());
+        EXPECT_EQ(InstalledFamily(Name), Face);
+        EXPECT_TRUE(QFontDatabase::families().contains(Face));
+        // The face asked by its own name is the very face, in every size and weight.
+        for (const bool Bold : {false, true}) EXPECT_EQ(QFontInfo(MakeFont(Name, 37, Bold)).family(), Face);
+    }
 }
 
 TEST(Label, ShowsPlainTextAndTakesTheSizeOfIt) {

@@ -1,4 +1,5 @@
 #include "toolkit/Form.h"
+#include "toolkit/Screen.h"
 #include "toolkit/support/ProbeForm.h"
 #include "toolkit/support/QtPrinting.h"
 
@@ -108,6 +109,26 @@ TEST_F(RealScreen, ShowingTheNextWindowAndHidingThisOneActivatesOnlyTheNext) {
     Next.activateWindow();
     ASSERT_TRUE(QTest::qWaitFor([&] { return Next.Activations.size() == 2; }, Patience));
     EXPECT_EQ(Next.Activations, (std::vector{TActivation::Shown, TActivation::Returned}));
+}
+
+// The frame a window is laid out with is asked of the window manager before the window is first shown; it
+// must be the frame the window then gets on the screen, for each kind of window.
+TEST(RealScreenFrame, TheFrameAskedBeforeTheShowIsTheOneTheWindowGets) {
+    for (const TBorderStyle Border : {TBorderStyle::Single, TBorderStyle::Dialog}) {
+        SCOPED_TRACE(static_cast<int>(Border));
+        TProbeForm Form(Border);
+        Form.SetClientSize(300, 200);
+        const QMargins Asked = Form.Frame();
+        Form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form, Patience));
+        // The manager frames the window when it maps it; Qt learns the frame from the reparenting.
+        (void)QTest::qWaitFor([&] { return Form.windowHandle()->frameMargins() == Asked; }, Patience);
+        EXPECT_EQ(Form.windowHandle()->frameMargins(), Asked);
+        if (qEnvironmentVariable("ZORBALIT_TEST_WM").isEmpty())
+            EXPECT_EQ(Asked, QMargins());
+        else
+            EXPECT_GT(Asked.top(), 0);
+    }
 }
 
 } // namespace
