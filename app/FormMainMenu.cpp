@@ -12,11 +12,6 @@
 
 namespace {
 
-template <typename TControl> TControl* Named(TControl* Control, const QString& Name) {
-    Control->setObjectName(Name);
-    return Control;
-}
-
 enum class TButtonState {
     Off,       // disabled, its check left as it was
     On,        // enabled and unchecked

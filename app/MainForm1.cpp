@@ -18,11 +18,6 @@ QColor ColourOf(int Index) {
     return {Colour.Red, Colour.Green, Colour.Blue};
 }
 
-template <typename TControl> TControl* Named(TControl* Control, const char* Name) {
-    Control->setObjectName(QString::fromLatin1(Name));
-    return Control;
-}
-
 // The pupil reads the name first; the three lines below it say what the program is.
 const char* const TitleLines[] = {"Зорбалит", "Тренажёр", "по действиям", "с дробями"};
 
@@ -103,23 +98,11 @@ void TMainForm1::CreateControls() {
     QWidget* Area = Client();
     Bevel1 = Named(new TBevel(Area), "Bevel1");
 
-    const auto SidePanel = [&](const char* PanelName, const char* ShapeName, const char* BoxName,
-                               TShape*& Shape, TPaintBox*& Box) {
-        auto* Panel = Named(new TPanel(Area), PanelName);
-        Shape = Named(new TShape(Panel), ShapeName);
-        Shape->SetBrushColour(Colours::Navy);
-        Shape->SetPenColour(Colours::Navy);
-        HideFromScreenReaders(Shape);
-        Panel->FillWith(Shape);
-        Box = Named(new TPaintBox(Panel), BoxName);
-        Box->SetBackground(Colours::Navy);
-        // The circles change every second; what they are is all a screen reader needs to say.
+    Panel3 = MakePictureStrip(Area, "Panel3", "Shape1", "PaintBoxLeft", Shape1, PaintBoxLeft);
+    Panel4 = MakePictureStrip(Area, "Panel4", "Shape2", "PaintBoxRight", Shape2, PaintBoxRight);
+    // The circles change every second; what they are is all a screen reader needs to say.
+    for (TPaintBox* Box : {PaintBoxLeft, PaintBoxRight})
         ShowAsPicture(Box, QStringLiteral("Картинка: дроби кругами"));
-        Panel->FillWith(Box);
-        return Panel;
-    };
-    Panel3 = SidePanel("Panel3", "Shape1", "PaintBoxLeft", Shape1, PaintBoxLeft);
-    Panel4 = SidePanel("Panel4", "Shape2", "PaintBoxRight", Shape2, PaintBoxRight);
 
     Panel1 = Named(new TPanel(Area), "Panel1");
     TLabel** Lines[] = {&Label1, &Label2, &Label5, &Label6};

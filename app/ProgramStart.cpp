@@ -79,8 +79,8 @@ void CreateProgramWindows() {
     CreateForm<TMainForm1>(MainForm1);
     ShowAndWaitUntilDrawn(MainForm1);
     CreateWhileTitleShows<TFormMainMenu>(FormMainMenu); // LessonNo starts at 0
-    CreateWhileTitleShows<TForm3>(
-        Form3); // sets BaseFontSize, which the next four windows size their fonts from
+    // The greeting sets BaseFontSize, which the next four windows size their fonts from.
+    CreateWhileTitleShows<TForm3>(Form3);
     CreateWhileTitleShows<TLessonForm>(LessonForm);   // LessonRunCount starts at 0
     CreateWhileTitleShows<TFormResume>(FormResume);   // ResultCount starts at 0
     CreateWhileTitleShows<TFormResults>(FormResults); // takes the rows of the results from now on

@@ -11,11 +11,6 @@
 
 namespace {
 
-template <typename TControl> TControl* Named(TControl* Control, const char* Name) {
-    Control->setObjectName(QString::fromLatin1(Name));
-    return Control;
-}
-
 // A line edit takes this many characters when nothing limits it.
 constexpr int NoLengthLimit = 32767;
 

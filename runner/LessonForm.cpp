@@ -46,11 +46,6 @@ constexpr std::array<TCodeKey, 6> CodeKeys{{
     {u'T', u'\u0415'}, // Е
 }};
 
-template <typename TControl> TControl* Named(TControl* Control, const char* Name) {
-    Control->setObjectName(QString::fromLatin1(Name));
-    return Control;
-}
-
 TLabel* NavyLabel(QWidget* Parent, const char* Name, const QString& Caption) {
     auto* Label = Named(new TLabel(Parent, Caption), Name);
     Label->SetFontColour(Colours::Navy);
@@ -94,22 +89,8 @@ TLessonForm::TLessonForm() : TForm(TBorderStyle::Single) {
 void TLessonForm::CreateControls() {
     QWidget* Area = Client();
 
-    const auto SidePanel = [&](const char* PanelName, const char* ShapeName, const char* BoxName,
-                               TShape*& Shape, TPaintBox*& Box) {
-        auto* Panel = Named(new TPanel(Area), PanelName);
-        Shape = Named(new TShape(Panel), ShapeName);
-        Shape->SetBrushColour(Colours::Navy);
-        Shape->SetPenColour(Colours::Navy);
-        HideFromScreenReaders(Shape);
-        Panel->FillWith(Shape);
-        Box = Named(new TPaintBox(Panel), BoxName);
-        // Navy like the shape beneath it until the first picture covers it.
-        Box->SetBackground(Colours::Navy);
-        Panel->FillWith(Box);
-        return Panel;
-    };
-    PanelLeft = SidePanel("PanelLeft", "Shape1", "PaintBoxLeft", Shape1, PaintBoxLeft);
-    PanelRight = SidePanel("PanelRight", "Shape2", "PaintBoxRight", Shape2, PaintBoxRight);
+    PanelLeft = MakePictureStrip(Area, "PanelLeft", "Shape1", "PaintBoxLeft", Shape1, PaintBoxLeft);
+    PanelRight = MakePictureStrip(Area, "PanelRight", "Shape2", "PaintBoxRight", Shape2, PaintBoxRight);
 
     PanelTop = Named(new TPanel(Area), "PanelTop");
     PaintBox1 = Named(new TPaintBox(PanelTop), "PaintBox1");

@@ -31,6 +31,12 @@ class TLabel : public QLabel {
     void AdjustToText();
 };
 
+// Gives a control the name by which tests, tools and screen-reader checks find it; returns the control.
+template <typename TControl> TControl* Named(TControl* Control, const QString& Name) {
+    Control->setObjectName(Name);
+    return Control;
+}
+
 enum class TBevelCut { None, Lowered, Raised };
 
 // A coloured panel with an outer and an inner bevel; children that fill it stay inside the bevels.

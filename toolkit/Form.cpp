@@ -46,7 +46,6 @@ Qt::WindowFlags FlagsOf(TBorderStyle Border) {
 TForm::TForm(TBorderStyle Border) : QWidget(nullptr, FlagsOf(Border)), ClientArea(new QWidget(this)) {
     // Answered by the window manager while the controls are made, for the layout that needs the frame.
     if (!windowFlags().testFlag(Qt::FramelessWindowHint)) AskFrameMarginsAhead(windowFlags());
-    InstallFontSubstitutions();
     TrackFocusWindows();
     setFont(MakeFont(MsSansSerif, 8));
     QPalette Background = palette();

@@ -1,6 +1,7 @@
 #include "toolkit/PaintBox.h"
 
 #include "toolkit/Accessibility.h"
+#include "toolkit/Controls.h"
 #include "toolkit/Screen.h"
 
 #include <QFontMetrics>
@@ -221,4 +222,18 @@ void TPaintBox::FitImage() const {
     if (!Picture.isNull()) Painter.drawImage(0, 0, Picture);
     Painter.end();
     Picture = std::move(Resized);
+}
+
+TPanel* MakePictureStrip(QWidget* Parent, const QString& PanelName, const QString& ShapeName,
+                         const QString& BoxName, TShape*& Shape, TPaintBox*& Box) {
+    auto* Panel = Named(new TPanel(Parent), PanelName);
+    Shape = Named(new TShape(Panel), ShapeName);
+    Shape->SetBrushColour(Colours::Navy);
+    Shape->SetPenColour(Colours::Navy);
+    HideFromScreenReaders(Shape);
+    Panel->FillWith(Shape);
+    Box = Named(new TPaintBox(Panel), BoxName);
+    Box->SetBackground(Colours::Navy);
+    Panel->FillWith(Box);
+    return Panel;
 }

@@ -15,6 +15,8 @@
 
 class QPainter;
 class TPaintBox;
+class TPanel;
+class TShape;
 
 struct TPen {
     QColor Color = Qt::black;
@@ -121,3 +123,9 @@ class TPaintBox : public QWidget {
     std::optional<QColor> Background;
     TCanvas Surface;
 };
+
+// A panel with a navy strip for pictures: a navy shape that fills it and, over the shape, a paint box that
+// starts navy too and fills it as well, so the strip is navy wherever nothing is drawn yet. Screen readers
+// are not told of the shape. Returns the panel; the shape and the box come back through the references.
+TPanel* MakePictureStrip(QWidget* Parent, const QString& PanelName, const QString& ShapeName,
+                         const QString& BoxName, TShape*& Shape, TPaintBox*& Box);

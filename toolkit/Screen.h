@@ -20,8 +20,9 @@ void AskFrameMarginsAhead(Qt::WindowFlags Flags);
 inline const QString TimesNewRoman = QStringLiteral("Times New Roman");
 inline const QString MsSansSerif = QStringLiteral("MS Sans Serif");
 
-// "Times New Roman" reaches its metric twin through fontconfig by itself; "MS Sans Serif" has no alias
-// there. Runs once; every form calls it before it builds its controls.
+// Gives Qt the metric twins of the Windows faces as substitutes: "Times New Roman" reaches its twin through
+// fontconfig as well, "MS Sans Serif" has no alias there. Runs once; InstalledFamily, and so every font the
+// program makes, calls it first.
 void InstallFontSubstitutions();
 
 // The family that answers Name on this machine: Name itself when it is installed, otherwise the face Qt
