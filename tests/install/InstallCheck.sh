@@ -246,6 +246,18 @@ program_ended() {
     ! kill -0 "$Program" 2>/dev/null
 }
 
+# The windows shown on the screen, one id a line. The program goes on making its other windows while the
+# title is up, and makes and drops windows it never shows to ask the window manager about frames; xdotool
+# gives up with BadWindow when a window it walks goes away under it, so such a walk is taken again.
+shown_windows() {
+    local Try
+    for Try in 1 2 3 4 5 6 7 8 9 10; do
+        if xdotool search --onlyvisible --name '.' 2>/dev/null; then return 0; fi
+        sleep 0.1
+    done
+    return 1
+}
+
 # On a real X server with a window manager, as on a pupil's desktop: the program opens one window, the
 # title window, and its menu's Выход (Alt+В, the only Выход of the program) ends it with status 0.
 xserver_step() {
@@ -274,7 +286,7 @@ xserver_step() {
     Program=$!
     wait_for 20 xdotool search --onlyvisible --name '^Зорбалит$' ||
         fail "no window named Зорбалит appeared: $(cat "$Stage/xserver.err")"
-    Windows=$(xdotool search --onlyvisible --name '.')
+    Windows=$(shown_windows) || fail "the windows on the screen could not be listed"
     [ "$(wc -l <<<"$Windows")" -eq 1 ] || fail "the program opened more than one window"
     wait_for 20 active_window_is "$Windows" || fail "the title window did not become active"
 
