@@ -45,12 +45,10 @@ TFormAbout::TFormAbout() : TForm(TBorderStyle::None) {
     // No caption bar shows it, but a screen reader names the window by it.
     setAccessibleName(QStringLiteral("О программе"));
     QWidget* Area = Client();
-    Panel1 = new TPanel(Area);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1 = Named(new TPanel(Area), "Panel1");
     Panel1->SetBevels(TBevelCut::None, TBevelCut::Raised, 4);
 
-    Memo1 = new TMemo(Panel1);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1 = Named(new TMemo(Panel1), "Memo1");
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->setFocusPolicy(Qt::NoFocus);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -67,8 +65,7 @@ TFormAbout::TFormAbout() : TForm(TBorderStyle::None) {
     Memo1->setAccessibleName(QStringLiteral("Сведения о программе"));
     Panel1->FillWith(Memo1);
 
-    BitBtn1 = new TBitBtn(Area, TBitBtnKind::Custom, {});
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1 = Named(new TBitBtn(Area, TBitBtnKind::Custom, {}), "BitBtn1");
     BitBtn1->setAccessibleName(QStringLiteral("Закрыть"));
     BitBtn1->setIcon(RedCross(15, BitBtn1->devicePixelRatioF()));
     BitBtn1->setIconSize(QSize(15, 15));

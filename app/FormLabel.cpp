@@ -6,8 +6,7 @@
 namespace {
 
 TLabel* CreditsLabel(QWidget* Parent, const char* Name, const QString& Caption, int Left, int Top) {
-    auto* Label = new TLabel(Parent);
-    Label->setObjectName(QString::fromLatin1(Name));
+    auto* Label = Named(new TLabel(Parent), Name);
     Label->setFont(MakeFont(TimesNewRoman, 14));
     Label->SetFontColour(Colours::Navy);
     Label->SetCaption(Caption);
@@ -19,8 +18,7 @@ TLabel* CreditsLabel(QWidget* Parent, const char* Name, const QString& Caption, 
 
 TFormLabel::TFormLabel() : TForm(TBorderStyle::Dialog) {
     QWidget* Area = Client();
-    Bevel1 = new TBevel(Area);
-    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1 = Named(new TBevel(Area), "Bevel1");
     Label1 = CreditsLabel(Area, "Label1", QStringLiteral("Зорбалит"), 36, 39);
     // The title fits one line, so its second line stays empty.
     Label3 = CreditsLabel(Area, "Label3", {}, 35, 65);

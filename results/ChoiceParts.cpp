@@ -14,30 +14,26 @@ int Nearest(double X) {
 }
 
 TGroupBox* MakeChoiceGroup(QWidget* Parent, const char* Name, const QString& Caption) {
-    auto* Group = new TGroupBox(Parent, Caption);
-    Group->setObjectName(QString::fromLatin1(Name));
+    auto* Group = Named(new TGroupBox(Parent, Caption), Name);
     Group->SetCaptionColour(Colours::Purple);
     Group->SetColour(Colours::ButtonFace());
     return Group;
 }
 
 TRadioButton* MakeChoice(QWidget* Group, const char* Name, const QString& Caption) {
-    auto* Button = new TRadioButton(Group, Caption);
-    Button->setObjectName(QString::fromLatin1(Name));
+    auto* Button = Named(new TRadioButton(Group, Caption), Name);
     Button->SetFontColour(Colours::Navy);
     return Button;
 }
 
 TBitBtn* MakeOkButton(QWidget* Group, const char* Name) {
-    auto* Button = new TBitBtn(Group, TBitBtnKind::OK, QStringLiteral("&OK"));
-    Button->setObjectName(QString::fromLatin1(Name));
+    auto* Button = Named(new TBitBtn(Group, TBitBtnKind::OK, QStringLiteral("&OK")), Name);
     Button->setEnabled(false);
     return Button;
 }
 
 TLabel* MakeMeasuringLabel(QWidget* Group, const char* Name) {
-    auto* Label = new TLabel(Group);
-    Label->setObjectName(QString::fromLatin1(Name));
+    auto* Label = Named(new TLabel(Group), Name);
     Label->hide();
     return Label;
 }

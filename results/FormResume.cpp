@@ -16,8 +16,7 @@
 namespace {
 
 TLabel* ReportLine(QWidget* Parent, const char* Name) {
-    auto* Label = new TLabel(Parent);
-    Label->setObjectName(QString::fromLatin1(Name));
+    auto* Label = Named(new TLabel(Parent), Name);
     Label->SetFontColour(Colours::Navy);
     return Label;
 }
@@ -27,8 +26,7 @@ TLabel* ReportLine(QWidget* Parent, const char* Name) {
 TFormResume::TFormResume() : TForm(TBorderStyle::Dialog) {
     SetCaption(QStringLiteral("Зорбалит"));
     QWidget* Area = Client();
-    Panel1 = new TPanel(Area);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1 = Named(new TPanel(Area), "Panel1");
     Label1 = ReportLine(Panel1, "Label1");
     Label2 = ReportLine(Panel1, "Label2");
     Label3 = ReportLine(Panel1, "Label3");
@@ -36,8 +34,7 @@ TFormResume::TFormResume() : TForm(TBorderStyle::Dialog) {
     Label6 = ReportLine(Panel1, "Label6");
     Label7 = ReportLine(Panel1, "Label7");
 
-    Panel2 = new TPanel(Area);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2 = Named(new TPanel(Area), "Panel2");
     GroupBox1 = MakeChoiceGroup(Panel2, "GroupBox1", QStringLiteral("Дальше: "));
     Panel2->FillWith(GroupBox1);
     RadioButton1 = MakeChoice(GroupBox1, "RadioButton1", QStringLiteral("повторить урок"));

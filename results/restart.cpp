@@ -11,10 +11,8 @@
 TFormRestart::TFormRestart() : TForm(TBorderStyle::Dialog) {
     SetCaption(QStringLiteral("Зорбалит"));
     QWidget* Area = Client();
-    Bevel1 = new TBevel(Area);
-    Bevel1->setObjectName(QStringLiteral("Bevel1"));
-    Panel2 = new TPanel(Area);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Bevel1 = Named(new TBevel(Area), "Bevel1");
+    Panel2 = Named(new TPanel(Area), "Panel2");
     GroupBox1 = MakeChoiceGroup(Panel2, "GroupBox1", QStringLiteral("Дальше"));
     Panel2->FillWith(GroupBox1);
     RadioButton1 = MakeChoice(GroupBox1, "RadioButton1", QStringLiteral("повторить урок"));

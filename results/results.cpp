@@ -26,8 +26,7 @@ void AppendToRowsWindow(const TLessonResult& Result, std::int32_t Count) {
 }
 
 TMemo* Column(QWidget* Parent, const char* Name, Qt::Alignment Alignment, const QColor& Background) {
-    auto* Memo = new TMemo(Parent);
-    Memo->setObjectName(QString::fromLatin1(Name));
+    auto* Memo = Named(new TMemo(Parent), Name);
     Memo->SetAlignment(Alignment);
     // A plain box with a small margin: the columns join without frames, and a number keeps clear of the
     // name beside it.
@@ -47,8 +46,7 @@ TMemo* Column(QWidget* Parent, const char* Name, Qt::Alignment Alignment, const 
 }
 
 TShape* HeaderBox(QWidget* Parent, const char* Name) {
-    auto* Shape = new TShape(Parent);
-    Shape->setObjectName(QString::fromLatin1(Name));
+    auto* Shape = Named(new TShape(Parent), Name);
     Shape->SetBrushColour(Blue);
     Shape->SetPenColour(Colours::Black);
     // The caption on it says what the box only colours.
@@ -57,8 +55,7 @@ TShape* HeaderBox(QWidget* Parent, const char* Name) {
 }
 
 TLabel* HeaderCaption(QWidget* Parent, const char* Name, const QString& Caption) {
-    auto* Label = new TLabel(Parent, Caption);
-    Label->setObjectName(QString::fromLatin1(Name));
+    auto* Label = Named(new TLabel(Parent, Caption), Name);
     Label->SetFontColour(Colours::Yellow);
     return Label;
 }
@@ -82,10 +79,8 @@ QString OneLine(QString Text) {
 TFormResults::TFormResults() : TForm(TBorderStyle::Dialog) {
     SetCaption(QStringLiteral("Зорбалит"));
     QWidget* Area = Client();
-    Panel1 = new TPanel(Area);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Label1 = new TLabel(Panel1, QStringLiteral("Выставленные оценки"));
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Panel1 = Named(new TPanel(Area), "Panel1");
+    Label1 = Named(new TLabel(Panel1, QStringLiteral("Выставленные оценки")), "Label1");
     Label1->SetFontColour(Colours::Navy);
 
     Memo1 = Column(Panel1, "Memo1", Qt::AlignRight, Colours::White);
@@ -123,8 +118,7 @@ TFormResults::TFormResults() : TForm(TBorderStyle::Dialog) {
     Label7 = HeaderCaption(Panel1, "Label7", QStringLiteral("сокр."));
     Label9 = HeaderCaption(Panel1, "Label9", QStringLiteral("Оценка"));
 
-    Panel2 = new TPanel(Area);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2 = Named(new TPanel(Area), "Panel2");
     GroupBox1 = MakeChoiceGroup(Panel2, "GroupBox1", QStringLiteral("Дальше: "));
     Panel2->FillWith(GroupBox1);
     RadioButton1 = MakeChoice(GroupBox1, "RadioButton1", QStringLiteral("повторить урок"));

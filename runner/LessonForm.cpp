@@ -152,12 +152,10 @@ void TLessonForm::CreateControls() {
                                &LabelP5, &LabelP6, &LabelP7, &LabelP8};
     for (int Mark = 1; Mark <= 8; ++Mark) {
         const QString Number = QString::number(Mark);
-        auto* Shape = new TShape(PanelWork);
-        Shape->setObjectName(QStringLiteral("ShapeP") + Number);
+        auto* Shape = Named(new TShape(PanelWork), QStringLiteral("ShapeP") + Number);
         Shape->SetPenColour(Colours::Navy);
         ShowAsText(Shape);
-        auto* Label = new TLabel(PanelWork, Number);
-        Label->setObjectName(QStringLiteral("LabelP") + Number);
+        auto* Label = Named(new TLabel(PanelWork, Number), QStringLiteral("LabelP") + Number);
         // The mark's own text says its number.
         HideFromScreenReaders(Label);
         Label->SetFontColour(Colours::Navy);
