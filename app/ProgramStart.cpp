@@ -11,6 +11,7 @@
 #include "results/results.h"
 #include "runner/LessonForm.h"
 #include "runner/LessonRunner.h"
+#include "toolkit/Navigation.h"
 #include "toolkit/Program.h"
 #include "toolkit/Style.h"
 #include "toolkit/Windows.h"
@@ -95,9 +96,7 @@ void OpenLessonWindow(int Lesson, const std::string& Name) {
     static_cast<TMainForm1*>(MainForm1)->Timer1->stop();
     LessonNo = Lesson;
     PupilName = Name;
-    // The next window first, then the one it replaces, as every move between the program's windows goes.
-    LessonForm->show();
-    MainForm1->hide();
+    ShowInstead(MainForm1, LessonForm);
 }
 
 int RunProgram() {
