@@ -17,6 +17,3 @@ class TFormLabel final : public TForm {
   protected:
     void FormCreate() override;
 };
-
-// The credits window of the program; set by program start.
-inline TFormLabel* FormLabel = nullptr;

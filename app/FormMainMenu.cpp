@@ -1,10 +1,9 @@
 #include "app/FormMainMenu.h"
 
-#include "app/LessonDescriptions.h"
-#include "runner/LessonRunner.h"
+#include "app/ChooserTexts.h"
+#include "lessons/LessonCatalogue.h"
 #include "toolkit/Navigation.h"
 #include "toolkit/Screen.h"
-#include "toolkit/Windows.h"
 
 #include <QApplication>
 
@@ -74,7 +73,7 @@ QStringList ToLines(const std::vector<std::string>& Lines) {
 
 } // namespace
 
-TFormMainMenu::TFormMainMenu() : TForm(TBorderStyle::Dialog) {
+TFormMainMenu::TFormMainMenu(TPupilChoice& PupilChoice) : TForm(TBorderStyle::Dialog), Choice(PupilChoice) {
     CreateControls();
 }
 
@@ -146,7 +145,7 @@ void TFormMainMenu::CreateControls() {
 }
 
 void TFormMainMenu::FormCreate() {
-    LessonNo = 0;
+    Choice.LessonNo = 0;
     SetCaption(QStringLiteral("Зорбалит"));
     Layout();
     CentreOnScreen();
@@ -174,11 +173,11 @@ void TFormMainMenu::Layout() {
 
     for (TGroupBox* Box : {GroupBoxTopic, GroupBoxLesson, GroupBoxContent})
         Box->setFont(MakeFont(TimesNewRoman, H / 45));
-    const QFont Choice = MakeFont(TimesNewRoman, H / 40);
-    for (TRadioButton* Button : Topics) Button->setFont(Choice);
-    for (TRadioButton* Button : Lessons) Button->setFont(Choice);
-    MemoContent->setFont(Choice);
-    Label8->setFont(Choice);
+    const QFont ChoiceFont = MakeFont(TimesNewRoman, H / 40);
+    for (TRadioButton* Button : Topics) Button->setFont(ChoiceFont);
+    for (TRadioButton* Button : Lessons) Button->setFont(ChoiceFont);
+    MemoContent->setFont(ChoiceFont);
+    Label8->setFont(ChoiceFont);
 
     const auto Measure = [&](const QString& Caption) {
         Label8->SetCaption(Caption);
@@ -261,7 +260,7 @@ void TFormMainMenu::TopicClick(int No) {
     if (PickedLesson != 0) {
         BitBtn1->setEnabled(true);
         ShowDescription(PickedLesson);
-        LessonNo = PickedLesson;
+        Choice.LessonNo = PickedLesson;
     } else {
         BitBtn1->setEnabled(false);
         ShowGeneralText();
@@ -276,14 +275,14 @@ void TFormMainMenu::RadioButtonClick(int No) {
     if (Row.States[K] == Off) return;
     BitBtn1->setEnabled(true);
     ShowDescription(Row.Lessons[K]);
-    LessonNo = Row.Lessons[K];
+    Choice.LessonNo = Row.Lessons[K];
 }
 
 void TFormMainMenu::BitBtn1Click() {
     if (!BitBtn1->isEnabled()) return;
-    ShowInstead(this, Form3);
+    ShowInstead(this, GreetingForm);
 }
 
 void TFormMainMenu::FormClose() {
-    if (FormRestart != nullptr) FormRestart->show();
+    if (ContinueForm != nullptr) ContinueForm->show();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The chooser: the pupil picks a topic and one of its lessons, reads what the lesson contains, and goes on
-// to the greeting. Its one result is LessonNo.
+// to the greeting. Its one result is the lesson of the pupil's choice.
 
+#include "runner/LessonRunner.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Form.h"
 
@@ -9,7 +10,7 @@
 
 class TFormMainMenu final : public TForm {
   public:
-    TFormMainMenu();
+    explicit TFormMainMenu(TPupilChoice& PupilChoice);
 
     TPanel* PanelTitle;
     TLabel* Label1;
@@ -24,6 +25,10 @@ class TFormMainMenu final : public TForm {
     TMemo* MemoContent;
     TBitBtn* BitBtn1;
     TLabel* Label8;
+
+    // Where Start and the close box lead; set by program start.
+    TForm* GreetingForm = nullptr;
+    TForm* ContinueForm = nullptr;
 
     // Topic 1..7 and lesson button 1..5.
     TRadioButton* Topic(int No) const { return Topics.at(static_cast<std::size_t>(No - 1)); }
@@ -48,4 +53,5 @@ class TFormMainMenu final : public TForm {
 
     std::array<TRadioButton*, 7> Topics{};
     std::array<TRadioButton*, 5> Lessons{};
+    TPupilChoice& Choice;
 };

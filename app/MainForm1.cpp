@@ -6,7 +6,6 @@
 #include "toolkit/Navigation.h"
 #include "toolkit/Program.h"
 #include "toolkit/Screen.h"
-#include "toolkit/Windows.h"
 
 #include <cmath>
 #include <numbers>
@@ -60,7 +59,7 @@ void PaintTitleCircle(TCanvas& Canvas, const TTitleCircle& Circle) {
                    CY - Sector.EndY);
 }
 
-std::array<TTitleCircle, 3> DrawTitleStrip(TCanvas& Canvas, int Width, int Height) {
+std::array<TTitleCircle, 3> DrawTitleStrip(TCanvas& Canvas, int Width, int Height, TRandomSource& Random) {
     Canvas.Pen.Width = 2;
     Canvas.Pen.Color = Colours::Navy;
     Canvas.Brush.Color = Colours::Navy;
@@ -74,15 +73,15 @@ std::array<TTitleCircle, 3> DrawTitleStrip(TCanvas& Canvas, int Width, int Heigh
         Circle.CentreX = CX;
         Circle.CentreY = (2 + 3 * Row) * R;
         Circle.Radius = R;
-        Circle.FillIndex = Random(16);
+        Circle.FillIndex = Random.Random(16);
         // Never the fill itself, and none of the dark colours, which would not stand out on navy.
         do {
-            Circle.OutlineIndex = Random(13) + 3;
+            Circle.OutlineIndex = Random.Random(13) + 3;
         } while (Circle.OutlineIndex == Circle.FillIndex ||
                  (Circle.OutlineIndex >= 4 && Circle.OutlineIndex <= 7));
-        TitlePieValue.Whole = 0;
-        TitlePieValue.Den = Random(20) + 2;
-        TitlePieValue.Num = Random(TitlePieValue.Den) + 1;
+        TMixedNumber TitlePieValue;
+        TitlePieValue.Den = Random.Random(20) + 2;
+        TitlePieValue.Num = Random.Random(TitlePieValue.Den) + 1;
         NormalizeMixed(TitlePieValue, TitlePieValue);
         Circle.Value = TitlePieValue;
         PaintTitleCircle(Canvas, Circle);
@@ -90,7 +89,7 @@ std::array<TTitleCircle, 3> DrawTitleStrip(TCanvas& Canvas, int Width, int Heigh
     return Drawn;
 }
 
-TMainForm1::TMainForm1() : TForm(TBorderStyle::Single) {
+TMainForm1::TMainForm1(TRandomSource& DrawFrom) : TForm(TBorderStyle::Single), Random(DrawFrom) {
     CreateControls();
 }
 
@@ -194,7 +193,7 @@ void TMainForm1::Layout() {
 
 void TMainForm1::BitBtn1Click() {
     // The title window is not needed again: the chooser is where every road comes back to.
-    ShowInstead(this, FormMainMenu);
+    ShowInstead(this, ChooserForm);
     Timer1->stop();
 }
 
@@ -203,7 +202,7 @@ void TMainForm1::N4Click() {
 }
 
 void TMainForm1::N5Click() {
-    ShowInFront(FormAbout);
+    ShowInFront(AboutForm);
 }
 
 void TMainForm1::FormClose() {
@@ -211,14 +210,15 @@ void TMainForm1::FormClose() {
 }
 
 void TMainForm1::Timer1Timer() {
-    Randomize();
+    Random.SeedFromClock();
     DrawAnimation();
 }
 
 void TMainForm1::DrawAnimation() {
-    const auto Left = DrawTitleStrip(PaintBoxLeft->Canvas(), PaintBoxLeft->width(), PaintBoxLeft->height());
+    const auto Left =
+        DrawTitleStrip(PaintBoxLeft->Canvas(), PaintBoxLeft->width(), PaintBoxLeft->height(), Random);
     const auto Right =
-        DrawTitleStrip(PaintBoxRight->Canvas(), PaintBoxRight->width(), PaintBoxRight->height());
+        DrawTitleStrip(PaintBoxRight->Canvas(), PaintBoxRight->width(), PaintBoxRight->height(), Random);
     for (std::size_t Row = 0; Row < 3; ++Row) {
         Circles[Row] = Left[Row];
         Circles[Row + 3] = Right[Row];

@@ -3,6 +3,7 @@
 // fraction circles that change once a second until the pupil starts.
 
 #include "arith/MixedNumber.h"
+#include "random/RandomSource.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Form.h"
 #include "toolkit/PaintBox.h"
@@ -14,9 +15,6 @@
 
 #include <array>
 #include <vector>
-
-// The fraction of the circle the animation drew last.
-inline TMixedNumber TitlePieValue;
 
 // One circle of an animation strip, as drawn: centre and radius in the strip's pixels, the indices into
 // PictureColours, and the fraction after normalising (a whole part of 1 means the full circle).
@@ -44,11 +42,11 @@ void PaintTitleCircle(TCanvas& Canvas, const TTitleCircle& Circle);
 
 // Fills a strip of Width x Height with navy and draws its three circles, top to bottom, with the next draws
 // of the random source: per circle the fill, the outline, the denominator and the numerator.
-std::array<TTitleCircle, 3> DrawTitleStrip(TCanvas& Canvas, int Width, int Height);
+std::array<TTitleCircle, 3> DrawTitleStrip(TCanvas& Canvas, int Width, int Height, TRandomSource& Random);
 
 class TMainForm1 final : public TForm {
   public:
-    TMainForm1();
+    explicit TMainForm1(TRandomSource& DrawFrom);
 
     TBevel* Bevel1;
     TPanel* Panel3;
@@ -76,6 +74,10 @@ class TMainForm1 final : public TForm {
     QAction* N2;
     QTimer* Timer1;
 
+    // Where Start and the about item lead; set by program start.
+    TForm* ChooserForm = nullptr;
+    TForm* AboutForm = nullptr;
+
     // The circles of the last tick, left strip first.
     std::array<TTitleCircle, 6> Circles{};
 
@@ -93,4 +95,6 @@ class TMainForm1 final : public TForm {
   private:
     void CreateControls();
     void Layout();
+
+    TRandomSource& Random;
 };

@@ -5,21 +5,20 @@
 #include "app/FormMainMenu.h"
 #include "app/hi.h"
 #include "app/MainForm1.h"
-#include "random/RandomSource.h"
 #include "results/FormResume.h"
 #include "results/restart.h"
 #include "results/results.h"
 #include "runner/LessonForm.h"
-#include "runner/LessonRunner.h"
 #include "toolkit/Navigation.h"
 #include "toolkit/Program.h"
 #include "toolkit/Style.h"
-#include "toolkit/Windows.h"
 
 #include <QApplication>
 #include <QEventLoop>
 #include <QTimer>
 #include <QWindow>
+
+#include <memory>
 
 namespace {
 
@@ -63,40 +62,66 @@ void ShowAndWaitUntilDrawn(QWidget* Window) {
     PaintWhatIsShown();
 }
 
-template <typename TWindow, typename TReference> void CreateWhileTitleShows(TReference*& Reference) {
-    CreateForm<TWindow>(Reference);
+template <typename TWindow, typename... TArguments>
+void CreateWhileTitleShows(TWindow*& Reference, TArguments&&... Arguments) {
+    CreateForm<TWindow>(Reference, std::forward<TArguments>(Arguments)...);
     PaintWhatIsShown();
 }
 
+// The running program, between CreateProgramWindows() and DestroyProgramWindows().
+std::unique_ptr<TProgram> Running;
+
 } // namespace
 
-void CreateProgramWindows() {
+TProgram& CreateProgramWindows() {
     ResetProgramEnd();
     UseProgramStyle();
+    Running = std::make_unique<TProgram>();
+    TProgramState& State = Running->State;
+    TProgramWindows& W = Running->Windows;
     // The title animation seeds again on every tick; this seed serves a pupil who starts before the first.
-    Randomize();
+    State.Random.SeedFromClock();
     // Each window is created and its creation handler run before the next one is made. The title window
     // needs nothing of the others, so it is shown first: the pupil sees it while the other eight are made.
-    CreateForm<TMainForm1>(MainForm1);
-    ShowAndWaitUntilDrawn(MainForm1);
-    CreateWhileTitleShows<TFormMainMenu>(FormMainMenu); // LessonNo starts at 0
-    // The greeting sets BaseFontSize, which the next four windows size their fonts from.
-    CreateWhileTitleShows<TForm3>(Form3);
-    CreateWhileTitleShows<TLessonForm>(LessonForm);   // LessonRunCount starts at 0
-    CreateWhileTitleShows<TFormResume>(FormResume);   // ResultCount starts at 0
-    CreateWhileTitleShows<TFormResults>(FormResults); // takes the rows of the results from now on
-    CreateWhileTitleShows<TFormRestart>(FormRestart);
-    CreateWhileTitleShows<TFormLabel>(FormLabel);
-    LessonForm->CreditsForm = FormLabel;
-    CreateWhileTitleShows<TFormAbout>(FormAbout);
+    CreateForm<TMainForm1>(W.Title, State.Random);
+    ShowAndWaitUntilDrawn(W.Title);
+    CreateWhileTitleShows(W.Chooser, State.Choice); // the lesson starts at 0
+    // The greeting sets the base font size, which the next four windows size their fonts from.
+    CreateWhileTitleShows(W.Greeting, State.Choice, State.Sizes);
+    CreateWhileTitleShows(W.Lesson, State.Lesson, State.Choice, State.Sizes);
+    CreateWhileTitleShows(W.Summary, State.Results, State.Sizes);
+    CreateWhileTitleShows(W.Results, State.Results, State.Sizes);
+    CreateWhileTitleShows(W.Continue, State.Choice, State.Results, State.Sizes);
+    CreateWhileTitleShows(W.Credits);
+    CreateWhileTitleShows(W.About);
+
+    // Where each window's commands lead.
+    W.Title->ChooserForm = W.Chooser;
+    W.Title->AboutForm = W.About;
+    W.Chooser->GreetingForm = W.Greeting;
+    W.Chooser->ContinueForm = W.Continue;
+    W.Greeting->LessonWindow = W.Lesson;
+    W.Greeting->ContinueForm = W.Continue;
+    W.Lesson->SummaryForm = W.Summary;
+    W.Lesson->ContinueForm = W.Continue;
+    W.Lesson->CreditsForm = W.Credits;
+    W.Lesson->OutcomeTaker = W.Summary;
+    W.Summary->GreetingForm = W.Greeting;
+    W.Summary->ChooserForm = W.Chooser;
+    W.Summary->ResultsForm = W.Results;
+    W.Results->GreetingForm = W.Greeting;
+    W.Results->ChooserForm = W.Chooser;
+    W.Continue->GreetingForm = W.Greeting;
+    W.Continue->ChooserForm = W.Chooser;
+    W.Continue->ResultsForm = W.Results;
+    return *Running;
 }
 
-void OpenLessonWindow(int Lesson, const std::string& Name) {
+void OpenLessonWindow(TProgram& Program, int Lesson, const std::string& Name) {
     // A tick would seed the random source again from the time of day and undo a seed the caller chose.
-    static_cast<TMainForm1*>(MainForm1)->Timer1->stop();
-    LessonNo = Lesson;
-    PupilName = Name;
-    ShowInstead(MainForm1, LessonForm);
+    Program.Windows.Title->Timer1->stop();
+    Program.State.Choice = {Lesson, Name};
+    ShowInstead(Program.Windows.Title, Program.Windows.Lesson);
 }
 
 int RunProgram() {
@@ -106,18 +131,16 @@ int RunProgram() {
 }
 
 void DestroyProgramWindows() {
-    delete FormAbout;
-    FormAbout = nullptr;
-    delete FormLabel;
-    FormLabel = nullptr;
-    for (TForm** Reference : {&FormRestart, &FormResults, &FormResume}) {
-        delete *Reference;
-        *Reference = nullptr;
-    }
-    delete LessonForm;
-    LessonForm = nullptr;
-    for (TForm** Reference : {&Form3, &FormMainMenu, &MainForm1}) {
-        delete *Reference;
-        *Reference = nullptr;
-    }
+    if (!Running) return;
+    TProgramWindows& W = Running->Windows;
+    delete W.About;
+    delete W.Credits;
+    delete W.Continue;
+    delete W.Results;
+    delete W.Summary;
+    delete W.Lesson;
+    delete W.Greeting;
+    delete W.Chooser;
+    delete W.Title;
+    Running.reset();
 }

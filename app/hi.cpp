@@ -1,11 +1,8 @@
 #include "app/hi.h"
 
-#include "runner/LessonForm.h"
-#include "runner/LessonRunner.h"
-#include "runner/LessonTitles.h"
+#include "lessons/LessonCatalogue.h"
 #include "toolkit/Navigation.h"
 #include "toolkit/Screen.h"
-#include "toolkit/Windows.h"
 
 #include <QFontMetrics>
 
@@ -16,7 +13,8 @@ constexpr int NoLengthLimit = 32767;
 
 } // namespace
 
-TForm3::TForm3() : TForm(TBorderStyle::Dialog) {
+TForm3::TForm3(TPupilChoice& PupilChoice, TScreenSizes& ScreenSizes)
+    : TForm(TBorderStyle::Dialog), Choice(PupilChoice), Sizes(ScreenSizes) {
     QWidget* Area = Client();
     Bevel1 = Named(new TBevel(Area), "Bevel1");
     PanelHi = Named(new TPanel(Area), "PanelHi");
@@ -49,8 +47,8 @@ void TForm3::FormCreate() {
     PanelHi->SetBounds(D, D, PanelW, ClientH / 8 * 3);
     Panel2->SetBounds(D, 2 * D + PanelHi->height(), PanelW, PanelHi->height() / 8 * 9);
 
-    BaseFontSize = H / 32;
-    Edit1->setFont(MakeFont(TimesNewRoman, BaseFontSize));
+    Sizes.BaseFontSize = H / 32;
+    Edit1->setFont(MakeFont(TimesNewRoman, Sizes.BaseFontSize));
     const int EditH = Edit1->sizeHint().height();
     Edit1->setGeometry(2 * D, PanelHi->height() - 2 * D - EditH, Panel2->width() - 4 * D, EditH);
     Label3->move(Edit1->x(), Label3->y());
@@ -67,8 +65,8 @@ void TForm3::FormCreate() {
 }
 
 void TForm3::FormActivate(TActivation) {
-    if (LessonNo >= 1 && LessonNo <= 19) LessonTitle = LessonTitleOf(LessonNo);
-    SetCaption(QString::fromStdString(LessonTitle));
+    if (FindLesson(Choice.LessonNo) != nullptr) Title = LessonTitleOf(Choice.LessonNo);
+    SetCaption(QString::fromStdString(Title));
     Edit1->setMaxLength(NoLengthLimit);
 
     LayOutTexts();
@@ -81,14 +79,15 @@ void TForm3::FormActivate(TActivation) {
 void TForm3::LayOutTexts() {
     LabelHi->SetCaption(QStringLiteral("Привет!"));
     setFont(MakeFont(TimesNewRoman, font().pointSize()));
-    for (TLabel* Label : {LabelHi, Label2}) Label->setFont(MakeFont(TimesNewRoman, BaseFontSize * 7 / 6));
+    for (TLabel* Label : {LabelHi, Label2})
+        Label->setFont(MakeFont(TimesNewRoman, Sizes.BaseFontSize * 7 / 6));
     Label2->SetCaption(QStringLiteral("Как тебя зовут?"));
     for (TLabel* Label : {LabelHi, Label2}) Label->move((PanelHi->width() - Label->width()) / 2, Label->y());
     const int Gap = (PanelHi->height() - Label2->height() - LabelHi->height()) / 3;
     LabelHi->move(LabelHi->x(), Gap);
     Label2->move(Label2->x(), 2 * Gap + LabelHi->height());
 
-    const QFont PromptFont = MakeFont(TimesNewRoman, BaseFontSize * 5 / 6);
+    const QFont PromptFont = MakeFont(TimesNewRoman, Sizes.BaseFontSize * 5 / 6);
     Label3->setFont(PromptFont);
     // A text height is the font's line height, whatever the letters.
     const int LetterHeight = QFontMetrics(PromptFont).height();
@@ -105,10 +104,10 @@ void TForm3::Edit1Change() {
 
 void TForm3::BitBtn1Click() {
     if (!BitBtn1->isEnabled()) return;
-    PupilName = Edit1->text().toStdString();
-    ShowInstead(this, LessonForm);
+    Choice.PupilName = Edit1->text().toStdString();
+    ShowInstead(this, LessonWindow);
 }
 
 void TForm3::FormClose() {
-    if (FormRestart != nullptr) FormRestart->show();
+    if (ContinueForm != nullptr) ContinueForm->show();
 }

@@ -65,7 +65,3 @@ void NormalizeMixed(const TMixedNumber& Source, TMixedNumber& Destination) {
     }
     Destination = {W, N, D};
 }
-
-void SwapOperands() {
-    std::swap(OperandA, OperandB);
-}

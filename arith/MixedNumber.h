@@ -1,5 +1,5 @@
 #pragma once
-// Exact arithmetic on mixed numbers, and the three number slots of the current example.
+// Exact arithmetic on mixed numbers.
 //
 // Normal form. A number is in normal form when Num and Den have no common divisor above 1, |Num| < Den,
 // and Den = 1 whenever Num = 0. A non-negative value then has 0 <= Num < Den: the whole number n is
@@ -24,12 +24,6 @@ struct TMixedNumber {
     friend bool operator==(const TMixedNumber&, const TMixedNumber&) = default;
 };
 
-// The left and right operand of the current example and its exact result. Generators fill the operands;
-// the runner overwrites Solution after the generator has returned, so a generator may use it as scratch.
-inline TMixedNumber OperandA;
-inline TMixedNumber OperandB;
-inline TMixedNumber Solution;
-
 // Whole * Den + Num, wrapping as above.
 std::int32_t ImproperNumerator(const TMixedNumber& X);
 
@@ -52,6 +46,3 @@ TMixedNumber DivideMixed(const TMixedNumber& X, const TMixedNumber& Y);
 // only splits off the whole part, so the result is in normal form only for Den >= 1. The reduction is by
 // trial division, up to Source.Den trials, so a large prime denominator costs that many divisions.
 void NormalizeMixed(const TMixedNumber& Source, TMixedNumber& Destination);
-
-// Exchanges OperandA and OperandB.
-void SwapOperands();

@@ -9,17 +9,18 @@ namespace DivisionRecipes {
 
 namespace {
 
-TMixedNumber& A = OperandA;
-TMixedNumber& B = OperandB;
-TMixedNumber& Q = Solution;
-
-void ComputeQuotient() {
+void ComputeQuotient(TGenerator& Gen) {
+    TMixedNumber& A = Gen.A;
+    TMixedNumber& B = Gen.B;
+    TMixedNumber& Q = Gen.Example.Solution;
     Q = DivideMixed(A, B);
     Norm(Q);
 }
 
 // The direction test of the fraction-by-fraction recipes, on the fractional parts of A and B.
-bool DirectionFails(TQuotientDirection Direction) {
+bool DirectionFails(const TGenerator& Gen, TQuotientDirection Direction) {
+    const TMixedNumber& A = Gen.A;
+    const TMixedNumber& B = Gen.B;
     switch (Direction) {
     case TQuotientDirection::BelowOne:
         return A.Num * B.Den >= A.Den * B.Num;
@@ -69,11 +70,13 @@ std::int32_t Clashes(const TAvoidedWholes& Avoided, std::int32_t Whole) {
     return static_cast<std::int32_t>(std::count(Avoided.Slots.begin(), Avoided.Slots.end(), Whole));
 }
 
-void DivWholes(bool DividendGreater, const TAvoidedWholes& Avoided, TWholesRule Rule) {
-    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
-        A = {Random(6) + 1, 0, 1};
-        B = {Random(5) + 2, 0, 1};
-        if (DivWholesSwaps(A.Whole, B.Whole, DividendGreater)) SwapOperands();
+void DivWholes(TGenerator& Gen, bool DividendGreater, const TAvoidedWholes& Avoided, TWholesRule Rule) {
+    TMixedNumber& A = Gen.A;
+    TMixedNumber& B = Gen.B;
+    for (TRejectionLoop Loop;; Gen.DrawAgain(Loop)) {
+        A = {Gen.Random(6) + 1, 0, 1};
+        B = {Gen.Random(5) + 2, 0, 1};
+        if (DivWholesSwaps(A.Whole, B.Whole, DividendGreater)) Gen.SwapOperands();
         if (!DivWholesAdmits(A.Whole, B.Whole, Rule)) continue;
         if (Clashes(Avoided, A.Whole) + Clashes(Avoided, B.Whole) > Avoided.Tolerated) continue;
         break;
@@ -93,147 +96,165 @@ std::int32_t DivWholesLeastClashes(bool DividendGreater, const TAvoidedWholes& A
     return Least;
 }
 
-void DivNoCancel(TQuotientDirection Direction) {
+void DivNoCancel(TGenerator& Gen, TQuotientDirection Direction) {
+    TMixedNumber& A = Gen.A;
+    TMixedNumber& B = Gen.B;
     A.Whole = 0;
     B.Whole = 0;
-    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
-        DrawFraction(A, 20, 2);
-        DrawFraction(B, 130 / A.Num, 2);
+    for (TRejectionLoop Loop;; Gen.DrawAgain(Loop)) {
+        Gen.DrawFraction(A, 20, 2);
+        Gen.DrawFraction(B, 130 / A.Num, 2);
         if (B.Den >= 22 || A.Den * B.Num > 130 || A.Num * B.Den > 130) continue;
         if (Gcd(A.Den, B.Num) != 1 || Gcd(A.Num, B.Den) != 1) continue;
-        if (DirectionFails(Direction)) continue;
+        if (DirectionFails(Gen, Direction)) continue;
         if (Gcd(B.Den, A.Den) != 1 || Gcd(A.Num, B.Num) != 1) continue;
         break;
     }
 }
 
-void DivDenominatorIsNumerator(TQuotientDirection Direction) {
+void DivDenominatorIsNumerator(TGenerator& Gen, TQuotientDirection Direction) {
+    TMixedNumber& A = Gen.A;
+    TMixedNumber& B = Gen.B;
     A.Whole = 0;
     B.Whole = 0;
-    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
-        DrawFraction(A, 15, 2);
+    for (TRejectionLoop Loop;; Gen.DrawAgain(Loop)) {
+        Gen.DrawFraction(A, 15, 2);
         B.Num = A.Den;
         TRejectionLoop Inner;
         do {
-            B.Den = Random(20) + 2;
-        } while (DrawAgainIf(Inner, B.Den <= A.Den));
+            B.Den = Gen.Random(20) + 2;
+        } while (Gen.DrawAgainIf(Inner, B.Den <= A.Den));
         Norm(B);
         if (A.Den * B.Num > 130 || A.Num * B.Den > 130) continue;
         if (B.Num != A.Den || Gcd(A.Num, B.Den) != 1) continue;
-        if (DirectionFails(Direction)) continue;
+        if (DirectionFails(Gen, Direction)) continue;
         if (Gcd(B.Den, A.Den) != 1 || Gcd(A.Num, B.Num) != 1) continue;
         break;
     }
 }
 
-void DivNumeratorIsDenominator(TQuotientDirection Direction) {
+void DivNumeratorIsDenominator(TGenerator& Gen, TQuotientDirection Direction) {
+    TMixedNumber& A = Gen.A;
+    TMixedNumber& B = Gen.B;
     A.Whole = 0;
     B.Whole = 0;
-    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
-        DrawFraction(A, 15, 2);
+    for (TRejectionLoop Loop;; Gen.DrawAgain(Loop)) {
+        Gen.DrawFraction(A, 15, 2);
         if (A.Den <= 3 || A.Num <= 2) continue;
-        DrawFractionOver(B, A.Num);
+        Gen.DrawFractionOver(B, A.Num);
         if (A.Den * B.Num > 130 || A.Num * B.Den > 130) continue;
         if (B.Den != A.Num || Gcd(A.Den, B.Num) != 1) continue;
-        if (DirectionFails(Direction)) continue;
+        if (DirectionFails(Gen, Direction)) continue;
         if (Gcd(B.Den, A.Den) != 1 || Gcd(A.Num, B.Num) != 1) continue;
         break;
     }
 }
 
-void DivSameDenominators(TQuotientDirection Direction) {
+void DivSameDenominators(TGenerator& Gen, TQuotientDirection Direction) {
+    TMixedNumber& A = Gen.A;
+    TMixedNumber& B = Gen.B;
     A.Whole = 0;
     B.Whole = 0;
-    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
-        DrawFraction(A, 16, 5);
+    for (TRejectionLoop Loop;; Gen.DrawAgain(Loop)) {
+        Gen.DrawFraction(A, 16, 5);
         if (A.Den <= 5) continue;
-        DrawFractionOver(B, A.Den);
+        Gen.DrawFractionOver(B, A.Den);
         // Also refused: a numerator quotient A.Num / B.Num that would be whole.
         if (B.Den != A.Den || Gcd(A.Num, B.Num) == B.Num) continue;
-        if (DirectionFails(Direction)) continue;
+        if (DirectionFails(Gen, Direction)) continue;
         break;
     }
 }
 
-void DivSameNumerators(TQuotientDirection Direction) {
+void DivSameNumerators(TGenerator& Gen, TQuotientDirection Direction) {
+    TMixedNumber& A = Gen.A;
+    TMixedNumber& B = Gen.B;
     A.Whole = 0;
     B.Whole = 0;
-    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
-        DrawFraction(A, 17, 5, TNumeratorRange::AtLeastTwo);
+    for (TRejectionLoop Loop;; Gen.DrawAgain(Loop)) {
+        Gen.DrawFraction(A, 17, 5, TNumeratorRange::AtLeastTwo);
         if (A.Den <= 5 || A.Num <= 1) continue;
         B.Num = A.Num;
-        B.Den = Random(21 - B.Num) + B.Num + 1;
+        B.Den = Gen.Random(21 - B.Num) + B.Num + 1;
         Norm(B);
         // Also refused: a denominator quotient B.Den / A.Den that would be whole.
         if (B.Num != A.Num || Gcd(A.Den, B.Den) == A.Den) continue;
-        if (DirectionFails(Direction)) continue;
+        if (DirectionFails(Gen, Direction)) continue;
         break;
     }
 }
 
-void DivDenominatorsShareFactor(TQuotientDirection Direction) {
+void DivDenominatorsShareFactor(TGenerator& Gen, TQuotientDirection Direction) {
+    TMixedNumber& A = Gen.A;
+    TMixedNumber& B = Gen.B;
     A.Whole = 0;
     B.Whole = 0;
-    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
-        A.Den = Random(19) + 3;
-        B.Den = Random(19) + 3;
+    for (TRejectionLoop Loop;; Gen.DrawAgain(Loop)) {
+        A.Den = Gen.Random(19) + 3;
+        B.Den = Gen.Random(19) + 3;
         if (Gcd(A.Den, B.Den) <= 1 || A.Den == B.Den) continue;
-        A.Num = Random(A.Den - 1) + 1;
+        A.Num = Gen.Random(A.Den - 1) + 1;
         Norm(A);
-        B.Num = Random(B.Den - 1) + 1;
+        B.Num = Gen.Random(B.Den - 1) + 1;
         Norm(B);
         if (Gcd(A.Den, B.Den) <= 1 || A.Den == B.Den || Gcd(A.Num, B.Num) == B.Num) continue;
-        if (DirectionFails(Direction)) continue;
+        if (DirectionFails(Gen, Direction)) continue;
         break;
     }
 }
 
-void DivNumeratorsShareFactor(TQuotientDirection Direction) {
+void DivNumeratorsShareFactor(TGenerator& Gen, TQuotientDirection Direction) {
+    TMixedNumber& A = Gen.A;
+    TMixedNumber& B = Gen.B;
     A.Whole = 0;
     B.Whole = 0;
-    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
-        A.Num = Random(19) + 2;
-        B.Num = Random(19) + 2;
+    for (TRejectionLoop Loop;; Gen.DrawAgain(Loop)) {
+        A.Num = Gen.Random(19) + 2;
+        B.Num = Gen.Random(19) + 2;
         if (Gcd(A.Num, B.Num) <= 1 || B.Num == A.Num) continue;
-        A.Den = Random(21 - A.Num) + A.Num + 1;
-        B.Den = Random(21 - B.Num) + B.Num + 1;
+        A.Den = Gen.Random(21 - A.Num) + A.Num + 1;
+        B.Den = Gen.Random(21 - B.Num) + B.Num + 1;
         Norm(A);
         Norm(B);
         if (Gcd(A.Num, B.Num) <= 1 || B.Num == A.Num) continue;
-        if (DirectionFails(Direction)) continue;
+        if (DirectionFails(Gen, Direction)) continue;
         break;
     }
 }
 
-void DivTwoCancels(TQuotientDirection Direction) {
+void DivTwoCancels(TGenerator& Gen, TQuotientDirection Direction) {
+    TMixedNumber& A = Gen.A;
+    TMixedNumber& B = Gen.B;
     A.Whole = 0;
     B.Whole = 0;
-    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
-        A.Den = Random(19) + 3;
-        B.Den = Random(19) + 3;
+    for (TRejectionLoop Loop;; Gen.DrawAgain(Loop)) {
+        A.Den = Gen.Random(19) + 3;
+        B.Den = Gen.Random(19) + 3;
         if (Gcd(B.Den, A.Den) <= 1) continue;
-        A.Num = Random(A.Den - 2) + 2;
+        A.Num = Gen.Random(A.Den - 2) + 2;
         Norm(A);
-        B.Num = Random(B.Den - 2) + 2;
+        B.Num = Gen.Random(B.Den - 2) + 2;
         Norm(B);
         if (Gcd(B.Num, A.Num) <= 1 || Gcd(A.Den, B.Den) <= 1) continue;
         // Both cancellations complete would make the quotient whole.
         if (Gcd(B.Den, A.Den) == A.Den && Gcd(B.Num, A.Num) == B.Num) continue;
-        if (DirectionFails(Direction)) continue;
+        if (DirectionFails(Gen, Direction)) continue;
         break;
     }
 }
 
-void DivTwoCancelsToWhole() {
+void DivTwoCancelsToWhole(TGenerator& Gen) {
+    TMixedNumber& A = Gen.A;
+    TMixedNumber& B = Gen.B;
     A.Whole = 0;
     B.Whole = 0;
-    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
-        A.Den = Random(19) + 3;
-        B.Den = Random(19) + 3;
+    for (TRejectionLoop Loop;; Gen.DrawAgain(Loop)) {
+        A.Den = Gen.Random(19) + 3;
+        B.Den = Gen.Random(19) + 3;
         if (Gcd(B.Den, A.Den) != A.Den) continue;
-        A.Num = Random(A.Den - 2) + 2;
+        A.Num = Gen.Random(A.Den - 2) + 2;
         Norm(A);
-        B.Num = Random(B.Den - 2) + 2;
+        B.Num = Gen.Random(B.Den - 2) + 2;
         Norm(B);
         if (Gcd(B.Num, A.Num) <= 1 || Gcd(A.Den, B.Den) <= 1) continue;
         if (Gcd(B.Den, A.Den) != A.Den || Gcd(B.Num, A.Num) != B.Num) continue;
@@ -242,22 +263,27 @@ void DivTwoCancelsToWhole() {
     }
 }
 
-void DivFractionByWhole(bool Share, const TAvoidedWholes& Avoided) {
-    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
-        B = {Random(5) + 2, 0, 1};
+void DivFractionByWhole(TGenerator& Gen, bool Share, const TAvoidedWholes& Avoided) {
+    TMixedNumber& A = Gen.A;
+    TMixedNumber& B = Gen.B;
+    for (TRejectionLoop Loop;; Gen.DrawAgain(Loop)) {
+        B = {Gen.Random(5) + 2, 0, 1};
         A.Whole = 0;
-        DrawFraction(A, 19, 3, TNumeratorRange::AtLeastTwo);
+        Gen.DrawFraction(A, 19, 3, TNumeratorRange::AtLeastTwo);
         if (AvoidedWholeShown(Avoided, B.Whole) || A.Den <= 2) continue;
         const std::int32_t g = Gcd(B.Whole, A.Num);
         if (Share ? g > 1 : g == 1) break;
     }
 }
 
-void DivMixedByWhole(TDividendForm Form, TWholePartOrder Order, bool Share, const TAvoidedWholes& Avoided) {
-    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
-        B = {Random(5) + 2, 0, 1};
-        A.Whole = Form == TDividendForm::ProperFraction ? 0 : Random(6) + 1;
-        DrawFraction(A, 20 / B.Whole, 3, TNumeratorRange::AtLeastTwo);
+void DivMixedByWhole(TGenerator& Gen, TDividendForm Form, TWholePartOrder Order, bool Share,
+                     const TAvoidedWholes& Avoided) {
+    TMixedNumber& A = Gen.A;
+    TMixedNumber& B = Gen.B;
+    for (TRejectionLoop Loop;; Gen.DrawAgain(Loop)) {
+        B = {Gen.Random(5) + 2, 0, 1};
+        A.Whole = Form == TDividendForm::ProperFraction ? 0 : Gen.Random(6) + 1;
+        Gen.DrawFraction(A, 20 / B.Whole, 3, TNumeratorRange::AtLeastTwo);
         if (AvoidedWholeShown(Avoided, B.Whole) || A.Den <= 2) continue;
         if (Order == TWholePartOrder::Smaller && A.Whole >= B.Whole) continue;
         if (Order == TWholePartOrder::Larger && A.Whole <= B.Whole) continue;
@@ -266,43 +292,49 @@ void DivMixedByWhole(TDividendForm Form, TWholePartOrder Order, bool Share, cons
     }
 }
 
-void DivWholeByFractionToWhole(const TAvoidedWholes& Avoided) {
+void DivWholeByFractionToWhole(TGenerator& Gen, const TAvoidedWholes& Avoided) {
+    TMixedNumber& A = Gen.A;
+    TMixedNumber& B = Gen.B;
     A.Num = 0;
     A.Den = 1;
-    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
+    for (TRejectionLoop Loop;; Gen.DrawAgain(Loop)) {
         B.Whole = 0;
-        B.Num = Random(6) + 1;
+        B.Num = Gen.Random(6) + 1;
         // A multiple of the divisor's numerator, which still divides it after the norm: the quotient is
         // whole.
-        A.Whole = (Random(6 / B.Num) + 1) * B.Num;
-        B.Den = Random(22 - B.Num) + B.Num + 1;
+        A.Whole = (Gen.Random(6 / B.Num) + 1) * B.Num;
+        B.Den = Gen.Random(22 - B.Num) + B.Num + 1;
         Norm(B);
         if (B.Den <= 2 || AvoidedWholeShown(Avoided, A.Whole)) continue;
         break;
     }
 }
 
-void DivWholeByFraction(const TAvoidedWholes& Avoided) {
+void DivWholeByFraction(TGenerator& Gen, const TAvoidedWholes& Avoided) {
+    TMixedNumber& A = Gen.A;
+    TMixedNumber& B = Gen.B;
     A.Num = 0;
     A.Den = 1;
-    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
+    for (TRejectionLoop Loop;; Gen.DrawAgain(Loop)) {
         B.Whole = 0;
-        A.Whole = Random(6) + 1;
-        DrawFraction(B, 20, 2);
+        A.Whole = Gen.Random(6) + 1;
+        Gen.DrawFraction(B, 20, 2);
         if (B.Den <= 2 || AvoidedWholeShown(Avoided, A.Whole)) continue;
         if (Gcd(A.Whole, B.Num) == B.Num) continue; // a whole quotient
         break;
     }
 }
 
-void DivWholeByMixedToWhole(const TAvoidedWholes& Avoided) {
+void DivWholeByMixedToWhole(TGenerator& Gen, const TAvoidedWholes& Avoided) {
+    TMixedNumber& A = Gen.A;
+    TMixedNumber& B = Gen.B;
     A.Num = 0;
     A.Den = 1;
-    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
+    for (TRejectionLoop Loop;; Gen.DrawAgain(Loop)) {
         B.Whole = 0;
-        B.Num = Random(4) + 3;
-        A.Whole = (Random(6 / B.Num) + 1) * B.Num;
-        B.Den = Random(B.Num - 2) + 2;
+        B.Num = Gen.Random(4) + 3;
+        A.Whole = (Gen.Random(6 / B.Num) + 1) * B.Num;
+        B.Den = Gen.Random(B.Num - 2) + 2;
         Norm(B);
         if (!WholeByMixedToWholeAdmits(B) || AvoidedWholeShown(Avoided, A.Whole)) continue;
         break;
@@ -325,14 +357,16 @@ std::int32_t DivWholeByMixedToWholeLeastClashes(const TAvoidedWholes& Avoided) {
     return Least;
 }
 
-void DivWholeByMixed(TQuotientDirection Direction, const TAvoidedWholes& Avoided) {
+void DivWholeByMixed(TGenerator& Gen, TQuotientDirection Direction, const TAvoidedWholes& Avoided) {
+    TMixedNumber& A = Gen.A;
+    TMixedNumber& B = Gen.B;
     A.Num = 0;
     A.Den = 1;
-    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
+    for (TRejectionLoop Loop;; Gen.DrawAgain(Loop)) {
         B.Whole = 0;
-        A.Whole = Random(6) + 1;
-        B.Den = Random(20) + 2;
-        B.Num = Random(22 - B.Den) + B.Den + 1;
+        A.Whole = Gen.Random(6) + 1;
+        B.Den = Gen.Random(20) + 2;
+        B.Num = Gen.Random(22 - B.Den) + B.Den + 1;
         Norm(B);
         if (B.Num <= 0 || B.Den <= 2 || AvoidedWholeShown(Avoided, A.Whole)) continue;
         const std::int32_t IB = ImproperNumerator(B);
@@ -343,18 +377,20 @@ void DivWholeByMixed(TQuotientDirection Direction, const TAvoidedWholes& Avoided
     }
 }
 
-void DivFractionsToWhole() {
-    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
+void DivFractionsToWhole(TGenerator& Gen) {
+    TMixedNumber& A = Gen.A;
+    TMixedNumber& B = Gen.B;
+    for (TRejectionLoop Loop;; Gen.DrawAgain(Loop)) {
         A.Whole = 0;
         B.Whole = 0;
-        B.Num = Random(9) + 1;
+        B.Num = Gen.Random(9) + 1;
         TRejectionLoop Inner;
         do {
-            A.Num = (Random(19 / B.Num) + 1) * B.Num;
-            A.Den = Random(22 - A.Num) + A.Num + 1;
+            A.Num = (Gen.Random(19 / B.Num) + 1) * B.Num;
+            A.Den = Gen.Random(22 - A.Num) + A.Num + 1;
             Norm(A);
-        } while (DrawAgainIf(Inner, A.Den <= 2 || A.Den >= 22 || Gcd(A.Num, B.Num) != B.Num));
-        B.Den = (Random(22 / A.Den) + 1) * A.Den;
+        } while (Gen.DrawAgainIf(Inner, A.Den <= 2 || A.Den >= 22 || Gcd(A.Num, B.Num) != B.Num));
+        B.Den = (Gen.Random(22 / A.Den) + 1) * A.Den;
         Norm(B);
         if (B.Num <= 0 || B.Whole != 0 || B.Den <= 2 || B.Den >= 22) continue;
         if (A.Num == B.Num && A.Den == B.Den) continue;
@@ -366,18 +402,21 @@ void DivFractionsToWhole() {
     }
 }
 
-void DivFractionsByQuotient(bool Greater) {
-    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
+void DivFractionsByQuotient(TGenerator& Gen, bool Greater) {
+    TMixedNumber& A = Gen.A;
+    TMixedNumber& B = Gen.B;
+    TMixedNumber& Q = Gen.Example.Solution;
+    for (TRejectionLoop Loop;; Gen.DrawAgain(Loop)) {
         A.Whole = 0;
         TRejectionLoop Inner;
         do {
             B.Whole = 0;
-            A.Den = Random(20) + 2;
-            DrawFraction(B, 20, 2);
-        } while (DrawAgainIf(Inner, B.Den <= 2 || B.Num * A.Den >= 150));
-        A.Num = Random(A.Den - 1) + 1;
+            A.Den = Gen.Random(20) + 2;
+            Gen.DrawFraction(B, 20, 2);
+        } while (Gen.DrawAgainIf(Inner, B.Den <= 2 || B.Num * A.Den >= 150));
+        A.Num = Gen.Random(A.Den - 1) + 1;
         Norm(A);
-        ComputeQuotient();
+        ComputeQuotient(Gen);
         if (A.Den <= 2 || Q.Num <= 0) continue;
         if (A.Num == 1 && B.Num == 1) continue;
         if (A.Num * B.Den >= 150) continue;
@@ -387,21 +426,23 @@ void DivFractionsByQuotient(bool Greater) {
     }
 }
 
-void DivFractionByMixed(bool Cancel) {
-    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
+void DivFractionByMixed(TGenerator& Gen, bool Cancel) {
+    TMixedNumber& A = Gen.A;
+    TMixedNumber& B = Gen.B;
+    for (TRejectionLoop Loop;; Gen.DrawAgain(Loop)) {
         A.Whole = 0;
-        for (TRejectionLoop Inner;; DrawAgain(Inner)) {
+        for (TRejectionLoop Inner;; Gen.DrawAgain(Inner)) {
             B.Whole = 0;
-            A.Den = Random(20) + 2;
-            B.Den = Random(20 / A.Den) + 2;
-            B.Num = Random(20) + B.Den + 1;
+            A.Den = Gen.Random(20) + 2;
+            B.Den = Gen.Random(20 / A.Den) + 2;
+            B.Num = Gen.Random(20) + B.Den + 1;
             Norm(B);
             if (B.Num <= 0 || B.Whole >= 6 || B.Whole * B.Den >= 130) continue;
             if (ImproperNumerator(B) * A.Den >= 130) continue;
             if (!Cancel && Gcd(A.Den, B.Den) != 1) continue;
             break;
         }
-        A.Num = Random(A.Den - 1) + 1;
+        A.Num = Gen.Random(A.Den - 1) + 1;
         Norm(A);
         if (A.Den <= 2 || A.Den == B.Den || A.Num * B.Den >= 130) continue;
         const std::int32_t IB = ImproperNumerator(B);
@@ -413,16 +454,18 @@ void DivFractionByMixed(bool Cancel) {
     }
 }
 
-void DivMixedByFractionToWhole() {
-    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
+void DivMixedByFractionToWhole(TGenerator& Gen) {
+    TMixedNumber& A = Gen.A;
+    TMixedNumber& B = Gen.B;
+    for (TRejectionLoop Loop;; Gen.DrawAgain(Loop)) {
         A.Whole = 0;
         TRejectionLoop Inner;
         do {
             B.Whole = 0;
-            A.Den = Random(20) + 2;
-            DrawFractionOver(B, (Random(22 / A.Den) + 1) * A.Den);
-        } while (DrawAgainIf(Inner, Gcd(B.Den, A.Den) != A.Den));
-        A.Num = (Random(130 / B.Num) + 1) * B.Num;
+            A.Den = Gen.Random(20) + 2;
+            Gen.DrawFractionOver(B, (Gen.Random(22 / A.Den) + 1) * A.Den);
+        } while (Gen.DrawAgainIf(Inner, Gcd(B.Den, A.Den) != A.Den));
+        A.Num = (Gen.Random(130 / B.Num) + 1) * B.Num;
         Norm(A);
         if (A.Num <= 0 || A.Whole <= 0 || A.Den <= 2 || A.Whole >= 6 || A.Whole * A.Den >= 130) continue;
         if (Gcd(ImproperNumerator(A), B.Num) != B.Num) continue;
@@ -430,41 +473,48 @@ void DivMixedByFractionToWhole() {
     }
 }
 
-void DivMixedByFraction() {
-    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
+void DivMixedByFraction(TGenerator& Gen) {
+    TMixedNumber& A = Gen.A;
+    TMixedNumber& B = Gen.B;
+    TMixedNumber& Q = Gen.Example.Solution;
+    for (TRejectionLoop Loop;; Gen.DrawAgain(Loop)) {
         A.Whole = 0;
         TRejectionLoop Inner;
         do {
             B.Whole = 0;
-            A.Den = Random(20) + 2;
-            DrawFraction(B, 20, 2);
-        } while (DrawAgainIf(Inner, B.Num * A.Den >= 130));
-        A.Num = Random(5 * A.Den) + A.Den + 1;
+            A.Den = Gen.Random(20) + 2;
+            Gen.DrawFraction(B, 20, 2);
+        } while (Gen.DrawAgainIf(Inner, B.Num * A.Den >= 130));
+        A.Num = Gen.Random(5 * A.Den) + A.Den + 1;
         Norm(A);
-        ComputeQuotient();
+        ComputeQuotient(Gen);
         if (A.Num <= 0 || A.Whole >= 6 || A.Den <= 2 || Q.Num <= 0) continue;
         if (A.Whole * A.Den >= 130 || ImproperNumerator(A) * B.Den >= 130) continue;
         break;
     }
 }
 
-void DivMixedPair(TDenominatorPair Denominators, TQuotientWholePartRule Rule, TCancellation Cancellation) {
-    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
+void DivMixedPair(TGenerator& Gen, TDenominatorPair Denominators, TQuotientWholePartRule Rule,
+                  TCancellation Cancellation) {
+    TMixedNumber& A = Gen.A;
+    TMixedNumber& B = Gen.B;
+    TMixedNumber& Q = Gen.Example.Solution;
+    for (TRejectionLoop Loop;; Gen.DrawAgain(Loop)) {
         A.Whole = 0;
-        for (TRejectionLoop Inner;; DrawAgain(Inner)) {
+        for (TRejectionLoop Inner;; Gen.DrawAgain(Inner)) {
             B.Whole = 0;
-            A.Den = Random(20) + 2;
-            B.Den = Random(20 / A.Den) + 2;
-            B.Num = Random(20) + B.Den + 1;
+            A.Den = Gen.Random(20) + 2;
+            B.Den = Gen.Random(20 / A.Den) + 2;
+            B.Num = Gen.Random(20) + B.Den + 1;
             Norm(B);
             if (B.Num <= 0 || B.Whole >= 6 || B.Whole * B.Den >= 130) continue;
             if (ImproperNumerator(B) * A.Den >= 130) continue;
             if (Denominators == TDenominatorPair::Coprime && Gcd(A.Den, B.Den) != 1) continue;
             break;
         }
-        A.Num = Random(20) + A.Den + 1;
+        A.Num = Gen.Random(20) + A.Den + 1;
         Norm(A);
-        ComputeQuotient();
+        ComputeQuotient(Gen);
         if (A.Num <= 0 || A.Whole >= 6 || Q.Num <= 0 || A.Whole * A.Den >= 130) continue;
         if (A.Den == 2 && B.Den == 2) continue;
         if (Rule == TQuotientWholePartRule::AtLeastTwo && Q.Whole <= 1) continue;
@@ -479,27 +529,30 @@ void DivMixedPair(TDenominatorPair Denominators, TQuotientWholePartRule Rule, TC
     }
 }
 
-void DivMixedToWhole() {
-    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
+void DivMixedToWhole(TGenerator& Gen) {
+    TMixedNumber& A = Gen.A;
+    TMixedNumber& B = Gen.B;
+    TMixedNumber& Q = Gen.Example.Solution;
+    for (TRejectionLoop Loop;; Gen.DrawAgain(Loop)) {
         A.Whole = 0;
-        for (TRejectionLoop Inner;; DrawAgain(Inner)) {
+        for (TRejectionLoop Inner;; Gen.DrawAgain(Inner)) {
             B.Whole = 0;
-            A.Den = Random(20) + 2;
-            B.Den = (Random(20 / A.Den) + 1) * A.Den;
-            B.Num = Random(5 * B.Den) + B.Den + 1;
+            A.Den = Gen.Random(20) + 2;
+            B.Den = (Gen.Random(20 / A.Den) + 1) * A.Den;
+            B.Num = Gen.Random(5 * B.Den) + B.Den + 1;
             Norm(B);
             if (B.Num <= 0 || B.Whole >= 6 || B.Whole * B.Den >= 130) continue;
             if (Gcd(B.Den, A.Den) != A.Den) continue;
             break;
         }
         const std::int32_t IB = ImproperNumerator(B);
-        A.Num = (Random(130 / IB) + 1) * IB;
+        A.Num = (Gen.Random(130 / IB) + 1) * IB;
         Norm(A);
-        ComputeQuotient();
+        ComputeQuotient(Gen);
         if (A.Num <= 0 || A.Whole <= 0 || A.Whole >= 6 || A.Whole * A.Den >= 130) continue;
         if (Q.Whole <= 1 || (A.Den == 2 && B.Den == 2)) continue;
         // In even runs the quotient must not come out of dividing the whole parts or the denominators.
-        if (!OddRun() && (A.Whole / B.Whole == Q.Whole || B.Den / A.Den == Q.Whole)) continue;
+        if (!Gen.OddRun() && (A.Whole / B.Whole == Q.Whole || B.Den / A.Den == Q.Whole)) continue;
         if (Gcd(ImproperNumerator(A), IB) != IB) continue;
         break;
     }

@@ -1,9 +1,11 @@
 #pragma once
-// The division recipes that lessons 15 to 19 build their quotients from. Each recipe fills OperandA (the
-// dividend) and OperandB (the divisor) with one example of its shape by rejection sampling, and nothing
-// else except that the recipes that examine the quotient keep it in Solution while they test it (the
-// runner recomputes Solution afterwards). A lesson says which recipe a kind uses, with which options; the
-// caller sets SignText. Whole numbers are written as (k, 0, 1).
+// The division recipes that lessons 15 to 19 build their quotients from. Each recipe fills Gen.A (the
+// dividend) and Gen.B (the divisor) with one example of its shape by rejection sampling, and nothing else
+// except that the recipes that examine the quotient keep it in the example's Solution while they test it
+// (the runner recomputes Solution afterwards). A lesson says which recipe a kind uses, with which options;
+// the caller sets the operation. Whole numbers are written as (k, 0, 1).
+
+#include "lessons/LessonContract.h"
 
 #include <array>
 #include <cstdint>
@@ -52,41 +54,43 @@ std::int32_t Clashes(const TAvoidedWholes& Avoided, std::int32_t Whole);
 
 // Whole number by whole number, quotient never whole. With DividendGreater the larger number is the
 // dividend, otherwise the smaller one.
-void DivWholes(bool DividendGreater, const TAvoidedWholes& Avoided, TWholesRule Rule);
+void DivWholes(TGenerator& Gen, bool DividendGreater, const TAvoidedWholes& Avoided, TWholesRule Rule);
 
 // Proper fraction by proper fraction.
-void DivNoCancel(TQuotientDirection Direction);
-void DivDenominatorIsNumerator(TQuotientDirection Direction);
-void DivNumeratorIsDenominator(TQuotientDirection Direction);
-void DivSameDenominators(TQuotientDirection Direction);
-void DivSameNumerators(TQuotientDirection Direction);
-void DivDenominatorsShareFactor(TQuotientDirection Direction);
-void DivNumeratorsShareFactor(TQuotientDirection Direction);
-void DivTwoCancels(TQuotientDirection Direction);
-void DivTwoCancelsToWhole();
+void DivNoCancel(TGenerator& Gen, TQuotientDirection Direction);
+void DivDenominatorIsNumerator(TGenerator& Gen, TQuotientDirection Direction);
+void DivNumeratorIsDenominator(TGenerator& Gen, TQuotientDirection Direction);
+void DivSameDenominators(TGenerator& Gen, TQuotientDirection Direction);
+void DivSameNumerators(TGenerator& Gen, TQuotientDirection Direction);
+void DivDenominatorsShareFactor(TGenerator& Gen, TQuotientDirection Direction);
+void DivNumeratorsShareFactor(TGenerator& Gen, TQuotientDirection Direction);
+void DivTwoCancels(TGenerator& Gen, TQuotientDirection Direction);
+void DivTwoCancelsToWhole(TGenerator& Gen);
 
 // Proper fraction or mixed number by a whole number 2..6. Share demands that the divisor shares a factor
 // with the dividend's numerator (IA for DivMixedByWhole), otherwise it must be prime to it. The Larger
 // order needs a mixed dividend: a proper fraction's whole part 0 never exceeds the divisor.
-void DivFractionByWhole(bool Share, const TAvoidedWholes& Avoided);
-void DivMixedByWhole(TDividendForm Form, TWholePartOrder Order, bool Share, const TAvoidedWholes& Avoided);
+void DivFractionByWhole(TGenerator& Gen, bool Share, const TAvoidedWholes& Avoided);
+void DivMixedByWhole(TGenerator& Gen, TDividendForm Form, TWholePartOrder Order, bool Share,
+                     const TAvoidedWholes& Avoided);
 
 // Whole number by proper fraction or mixed number; the avoided numbers apply to the dividend.
-void DivWholeByFractionToWhole(const TAvoidedWholes& Avoided);
-void DivWholeByFraction(const TAvoidedWholes& Avoided);
-void DivWholeByMixedToWhole(const TAvoidedWholes& Avoided);
-void DivWholeByMixed(TQuotientDirection Direction, const TAvoidedWholes& Avoided);
+void DivWholeByFractionToWhole(TGenerator& Gen, const TAvoidedWholes& Avoided);
+void DivWholeByFraction(TGenerator& Gen, const TAvoidedWholes& Avoided);
+void DivWholeByMixedToWhole(TGenerator& Gen, const TAvoidedWholes& Avoided);
+void DivWholeByMixed(TGenerator& Gen, TQuotientDirection Direction, const TAvoidedWholes& Avoided);
 
 // Fractions and mixed numbers whose quotient is examined. DivFractionsByQuotient demands a quotient above 1
-// with Greater and below 1 without it. DivMixedToWhole reads the parity of LessonRunCount: in even runs
+// with Greater and below 1 without it. DivMixedToWhole reads the parity of the lesson run count: in even runs
 // the quotient must not come out of the whole parts or the denominators alone.
-void DivFractionsToWhole();
-void DivFractionsByQuotient(bool Greater);
-void DivFractionByMixed(bool Cancel);
-void DivMixedByFractionToWhole();
-void DivMixedByFraction();
-void DivMixedPair(TDenominatorPair Denominators, TQuotientWholePartRule Rule, TCancellation Cancellation);
-void DivMixedToWhole();
+void DivFractionsToWhole(TGenerator& Gen);
+void DivFractionsByQuotient(TGenerator& Gen, bool Greater);
+void DivFractionByMixed(TGenerator& Gen, bool Cancel);
+void DivMixedByFractionToWhole(TGenerator& Gen);
+void DivMixedByFraction(TGenerator& Gen);
+void DivMixedPair(TGenerator& Gen, TDenominatorPair Denominators, TQuotientWholePartRule Rule,
+                  TCancellation Cancellation);
+void DivMixedToWhole(TGenerator& Gen);
 
 // The fewest coincidences with Avoided (counted as in TAvoidedWholes, Tolerated ignored) that any example
 // of the recipe with these options can have: 0 unless Avoided takes away every example. The recipes'

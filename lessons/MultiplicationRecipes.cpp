@@ -8,63 +8,74 @@ namespace MultiplicationRecipes {
 
 namespace {
 
-TMixedNumber& A = OperandA;
-TMixedNumber& B = OperandB;
-
 // One attempt of MulNoCancel and MulProperPair: B's denominator range shrinks with A's so that the
 // denominators' product rarely exceeds 150.
-void DrawProperPair() {
-    DrawFraction(A, 20, 2);
-    DrawFraction(B, 150 / A.Den, 2);
+void DrawProperPair(TGenerator& Gen) {
+    TMixedNumber& A = Gen.A;
+    TMixedNumber& B = Gen.B;
+    Gen.DrawFraction(A, 20, 2);
+    Gen.DrawFraction(B, 150 / A.Den, 2);
 }
 
-bool ProperPairTooLarge() {
+bool ProperPairTooLarge(const TGenerator& Gen) {
+    const TMixedNumber& A = Gen.A;
+    const TMixedNumber& B = Gen.B;
     return B.Den >= 22 || A.Den * B.Den > 150 || A.Num * B.Num > 150;
 }
 
 // The draws of both TwoCancels recipes, up to their first test after CompleteCrossPair.
-void DrawTwoCancels() {
-    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
-        A.Num = Random(18) + 4;
-        B.Den = Random(16) + 6;
+void DrawTwoCancels(TGenerator& Gen) {
+    TMixedNumber& A = Gen.A;
+    TMixedNumber& B = Gen.B;
+    for (TRejectionLoop Loop;; Gen.DrawAgain(Loop)) {
+        A.Num = Gen.Random(18) + 4;
+        B.Den = Gen.Random(16) + 6;
         if (Gcd(B.Den, A.Num) <= 1) continue;
-        CompleteCrossPair();
+        CompleteCrossPair(Gen);
         if (Gcd(B.Den, A.Num) <= 1 || Gcd(A.Den, B.Num) <= 1) continue;
         return;
     }
 }
 
-bool SomeCancellationIsDivisible() {
+bool SomeCancellationIsDivisible(const TGenerator& Gen) {
+    const TMixedNumber& A = Gen.A;
+    const TMixedNumber& B = Gen.B;
     const std::int32_t g1 = Gcd(B.Den, A.Num), g2 = Gcd(A.Den, B.Num);
     return g1 == B.Den || g1 == A.Num || g2 == A.Den || g2 == B.Num;
 }
 
 // One attempt of MulByWholeShared and MulByWholeCoprime; MulMixedByWhole makes it on a mixed number whose
 // whole part is already drawn. Returns the common divisor of A.Den and the whole number.
-std::int32_t DrawFractionAndWhole() {
-    DrawFraction(A, 20, 2);
-    B.Whole = Random(5) + 2;
+std::int32_t DrawFractionAndWhole(TGenerator& Gen) {
+    TMixedNumber& A = Gen.A;
+    TMixedNumber& B = Gen.B;
+    Gen.DrawFraction(A, 20, 2);
+    B.Whole = Gen.Random(5) + 2;
     return Gcd(A.Den, B.Whole);
 }
 
 // Neither may divide the other, or the product would be whole or the whole number would cancel away.
-bool SharedAttemptRejected(std::int32_t g, bool MustShare) {
+bool SharedAttemptRejected(const TGenerator& Gen, std::int32_t g, bool MustShare) {
+    const TMixedNumber& A = Gen.A;
+    const TMixedNumber& B = Gen.B;
     return g == B.Whole || g == A.Den || (MustShare && g <= 1);
 }
 
 // The draws of MulMixedByFractionToWhole and MulMixedByFractionPartial: B's numerator a multiple of A's
 // denominator and A's numerator a multiple of B's denominator before both are normalised.
-void DrawMixedByFractionMultiples() {
+void DrawMixedByFractionMultiples(TGenerator& Gen) {
+    TMixedNumber& A = Gen.A;
+    TMixedNumber& B = Gen.B;
     A.Whole = 0;
     B.Whole = 0;
-    A.Den = Random(20) + 2;
+    A.Den = Gen.Random(20) + 2;
     TRejectionLoop Inner;
     do {
-        B.Num = (Random(10) + 1) * A.Den;
-        B.Den = Random(20) + B.Num + 1;
+        B.Num = (Gen.Random(10) + 1) * A.Den;
+        B.Den = Gen.Random(20) + B.Num + 1;
         Norm(B);
-    } while (DrawAgainIf(Inner, B.Den >= 22));
-    A.Num = (Random(10) + 1) * B.Den;
+    } while (Gen.DrawAgainIf(Inner, B.Den >= 22));
+    A.Num = (Gen.Random(10) + 1) * B.Den;
     Norm(A);
 }
 
@@ -75,18 +86,20 @@ bool MixedOperandOutOfRange(const TMixedNumber& X) {
 
 // The shared draws of MulMixedNoCancel and MulMixedCancel: a mixed B with whole part 1..5, then a mixed A
 // whose ranges keep the improper numerators' product small.
-void DrawMixedPair() {
-    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
+void DrawMixedPair(TGenerator& Gen) {
+    TMixedNumber& A = Gen.A;
+    TMixedNumber& B = Gen.B;
+    for (TRejectionLoop Loop;; Gen.DrawAgain(Loop)) {
         A.Whole = 0;
         TRejectionLoop Inner;
         do {
             B.Whole = 0;
-            B.Den = Random(20) + 2;
-            B.Num = Random(20) + 1;
+            B.Den = Gen.Random(20) + 2;
+            B.Num = Gen.Random(20) + 1;
             Norm(B);
-        } while (DrawAgainIf(Inner, B.Whole <= 0 || B.Num <= 0 || B.Whole >= 6));
-        A.Den = Random(130 / B.Den) + 2;
-        A.Num = Random(130 / B.Num) + 1;
+        } while (Gen.DrawAgainIf(Inner, B.Whole <= 0 || B.Num <= 0 || B.Whole >= 6));
+        A.Den = Gen.Random(130 / B.Den) + 2;
+        A.Num = Gen.Random(130 / B.Num) + 1;
         Norm(A);
         if (MixedOperandOutOfRange(A)) continue;
         return;
@@ -95,38 +108,44 @@ void DrawMixedPair() {
 
 } // namespace
 
-void MulNoCancel(TExtraTest ExtraTest) {
+void MulNoCancel(TGenerator& Gen, TExtraTest ExtraTest) {
+    TMixedNumber& A = Gen.A;
+    TMixedNumber& B = Gen.B;
     A.Whole = 0;
     B.Whole = 0;
-    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
-        DrawProperPair();
-        if (ProperPairTooLarge() || B.Den == A.Den || A.Num == B.Num || Gcd(B.Den, A.Num) != 1 ||
+    for (TRejectionLoop Loop;; Gen.DrawAgain(Loop)) {
+        DrawProperPair(Gen);
+        if (ProperPairTooLarge(Gen) || B.Den == A.Den || A.Num == B.Num || Gcd(B.Den, A.Num) != 1 ||
             Gcd(A.Den, B.Num) != 1)
             continue;
         if (!RejectedByCaller(ExtraTest)) return;
     }
 }
 
-void MulProperPair(bool MustCancel, TExtraTest ExtraTest) {
+void MulProperPair(TGenerator& Gen, bool MustCancel, TExtraTest ExtraTest) {
+    TMixedNumber& A = Gen.A;
+    TMixedNumber& B = Gen.B;
     A.Whole = 0;
     B.Whole = 0;
-    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
-        DrawProperPair();
-        if (ProperPairTooLarge()) continue;
+    for (TRejectionLoop Loop;; Gen.DrawAgain(Loop)) {
+        DrawProperPair(Gen);
+        if (ProperPairTooLarge(Gen)) continue;
         if (MustCancel && Gcd(B.Den, A.Num) <= 1 && Gcd(A.Den, B.Num) <= 1) continue;
         if (!RejectedByCaller(ExtraTest)) return;
     }
 }
 
-void MulSameNumerators(TExtraTest ExtraTest) {
-    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
+void MulSameNumerators(TGenerator& Gen, TExtraTest ExtraTest) {
+    TMixedNumber& A = Gen.A;
+    TMixedNumber& B = Gen.B;
+    for (TRejectionLoop Loop;; Gen.DrawAgain(Loop)) {
         B.Whole = 0;
         TRejectionLoop Inner;
         do {
             A.Whole = 0;
-            DrawFraction(A, 20, 3, TNumeratorRange::AtLeastTwo);
-        } while (DrawAgainIf(Inner, A.Num <= 1));
-        B.Den = Random(150 / A.Den) + 2;
+            Gen.DrawFraction(A, 20, 3, TNumeratorRange::AtLeastTwo);
+        } while (Gen.DrawAgainIf(Inner, A.Num <= 1));
+        B.Den = Gen.Random(150 / A.Den) + 2;
         B.Num = A.Num;
         Norm(B);
         // B.Num no longer equal to A.Num means that B.Den shared a divisor with A.Num or was not above it.
@@ -136,163 +155,189 @@ void MulSameNumerators(TExtraTest ExtraTest) {
     }
 }
 
-void MulSameDenominators(TExtraTest ExtraTest) {
-    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
+void MulSameDenominators(TGenerator& Gen, TExtraTest ExtraTest) {
+    TMixedNumber& A = Gen.A;
+    TMixedNumber& B = Gen.B;
+    for (TRejectionLoop Loop;; Gen.DrawAgain(Loop)) {
         B.Whole = 0;
         TRejectionLoop Inner;
         do {
             A.Whole = 0;
-            DrawFraction(A, 18, 3, TNumeratorRange::AtLeastTwo);
-        } while (DrawAgainIf(Inner, A.Den <= 2));
-        DrawFractionOver(B, A.Den);
+            Gen.DrawFraction(A, 18, 3, TNumeratorRange::AtLeastTwo);
+        } while (Gen.DrawAgainIf(Inner, A.Den <= 2));
+        Gen.DrawFractionOver(B, A.Den);
         if (A.Num * B.Num > 150 || B.Den != A.Den || B.Num == A.Num) continue;
         if (!RejectedByCaller(ExtraTest)) return;
     }
 }
 
-void MulSquare(TExtraTest ExtraTest) {
+void MulSquare(TGenerator& Gen, TExtraTest ExtraTest) {
+    TMixedNumber& A = Gen.A;
+    TMixedNumber& B = Gen.B;
     B.Whole = 0;
-    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
+    for (TRejectionLoop Loop;; Gen.DrawAgain(Loop)) {
         TRejectionLoop Inner;
         do {
             A.Whole = 0;
-            DrawFraction(A, 20, 3, TNumeratorRange::AtLeastTwo);
-        } while (DrawAgainIf(Inner, A.Den <= 2 || A.Num <= 1));
+            Gen.DrawFraction(A, 20, 3, TNumeratorRange::AtLeastTwo);
+        } while (Gen.DrawAgainIf(Inner, A.Den <= 2 || A.Num <= 1));
         B.Den = A.Den;
         B.Num = A.Num;
         if (!RejectedByCaller(ExtraTest)) return;
     }
 }
 
-void MulNumeratorIsDenominator(TExtraTest ExtraTest) {
-    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
+void MulNumeratorIsDenominator(TGenerator& Gen, TExtraTest ExtraTest) {
+    TMixedNumber& A = Gen.A;
+    TMixedNumber& B = Gen.B;
+    for (TRejectionLoop Loop;; Gen.DrawAgain(Loop)) {
         A.Whole = 0;
-        DrawFraction(A, 17, 5, TNumeratorRange::AtLeastTwo);
+        Gen.DrawFraction(A, 17, 5, TNumeratorRange::AtLeastTwo);
         if (A.Den <= 4 || A.Num <= 1) continue;
         B.Whole = 0;
-        DrawFractionOver(B, A.Num);
+        Gen.DrawFractionOver(B, A.Num);
         if (B.Den != A.Num || Gcd(A.Den, B.Num) != 1) continue;
         if (!RejectedByCaller(ExtraTest)) return;
     }
 }
 
-void CompleteCrossPair() {
+void CompleteCrossPair(TGenerator& Gen) {
+    TMixedNumber& A = Gen.A;
+    TMixedNumber& B = Gen.B;
     A.Whole = 0;
     // Random(0) is 0, so A.Num = 21 gives A.Den = 22.
-    A.Den = Random(21 - A.Num) + A.Num + 1;
+    A.Den = Gen.Random(21 - A.Num) + A.Num + 1;
     Norm(A);
     B.Whole = 0;
-    B.Num = Random(B.Den - 1) + 1;
+    B.Num = Gen.Random(B.Den - 1) + 1;
     Norm(B);
 }
 
-void MulCommonFactor(TExtraTest ExtraTest) {
-    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
-        A.Num = Random(17) + 4;
-        B.Den = Random(16) + 6;
+void MulCommonFactor(TGenerator& Gen, TExtraTest ExtraTest) {
+    TMixedNumber& A = Gen.A;
+    TMixedNumber& B = Gen.B;
+    for (TRejectionLoop Loop;; Gen.DrawAgain(Loop)) {
+        A.Num = Gen.Random(17) + 4;
+        B.Den = Gen.Random(16) + 6;
         if (B.Den <= A.Num || Gcd(B.Den, A.Num) <= 1 || Gcd(B.Den, A.Num) == A.Num) continue;
-        CompleteCrossPair();
+        CompleteCrossPair(Gen);
         if (Gcd(B.Den, A.Num) <= 1 || A.Num >= B.Den || Gcd(B.Den, A.Num) == A.Num || Gcd(A.Den, B.Num) != 1)
             continue;
         if (!RejectedByCaller(ExtraTest)) return;
     }
 }
 
-void MulNumeratorMultiple(TExtraTest ExtraTest) {
-    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
-        A.Num = Random(20) + 2;
-        B.Den = Random(20) + 2;
+void MulNumeratorMultiple(TGenerator& Gen, TExtraTest ExtraTest) {
+    TMixedNumber& A = Gen.A;
+    TMixedNumber& B = Gen.B;
+    for (TRejectionLoop Loop;; Gen.DrawAgain(Loop)) {
+        A.Num = Gen.Random(20) + 2;
+        B.Den = Gen.Random(20) + 2;
         if (B.Den >= A.Num || Gcd(B.Den, A.Num) != B.Den) continue;
-        CompleteCrossPair();
+        CompleteCrossPair(Gen);
         if (B.Den >= A.Num || B.Den <= 1 || Gcd(B.Den, A.Num) != B.Den || Gcd(A.Den, B.Num) != 1) continue;
         if (!RejectedByCaller(ExtraTest)) return;
     }
 }
 
-void MulDenominatorMultiple(TExtraTest ExtraTest) {
-    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
-        A.Num = Random(19) + 2;
-        B.Den = Random(18) + 4;
+void MulDenominatorMultiple(TGenerator& Gen, TExtraTest ExtraTest) {
+    TMixedNumber& A = Gen.A;
+    TMixedNumber& B = Gen.B;
+    for (TRejectionLoop Loop;; Gen.DrawAgain(Loop)) {
+        A.Num = Gen.Random(19) + 2;
+        B.Den = Gen.Random(18) + 4;
         if (B.Den <= A.Num || Gcd(B.Den, A.Num) != A.Num) continue;
-        CompleteCrossPair();
+        CompleteCrossPair(Gen);
         if (B.Den <= A.Num || A.Num <= 1 || Gcd(B.Den, A.Num) != A.Num || Gcd(A.Den, B.Num) != 1) continue;
         if (!RejectedByCaller(ExtraTest)) return;
     }
 }
 
-void MulTwoCancelsDivisible(TExtraTest ExtraTest) {
-    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
-        DrawTwoCancels();
-        if (!SomeCancellationIsDivisible()) continue;
+void MulTwoCancelsDivisible(TGenerator& Gen, TExtraTest ExtraTest) {
+    for (TRejectionLoop Loop;; Gen.DrawAgain(Loop)) {
+        DrawTwoCancels(Gen);
+        if (!SomeCancellationIsDivisible(Gen)) continue;
         if (!RejectedByCaller(ExtraTest)) return;
     }
 }
 
-void MulTwoCancelsCommon(TExtraTest ExtraTest) {
-    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
-        DrawTwoCancels();
-        if (SomeCancellationIsDivisible()) continue;
+void MulTwoCancelsCommon(TGenerator& Gen, TExtraTest ExtraTest) {
+    for (TRejectionLoop Loop;; Gen.DrawAgain(Loop)) {
+        DrawTwoCancels(Gen);
+        if (SomeCancellationIsDivisible(Gen)) continue;
         if (!RejectedByCaller(ExtraTest)) return;
     }
 }
 
-void MulByWholeToWhole(TExtraTest ExtraTest) {
+void MulByWholeToWhole(TGenerator& Gen, TExtraTest ExtraTest) {
+    TMixedNumber& A = Gen.A;
+    TMixedNumber& B = Gen.B;
     A.Whole = 0;
     B.Num = 0;
     B.Den = 1;
-    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
-        DrawFraction(A, 5, 2);
-        B.Whole = (Random(6) + 1) * A.Den;
+    for (TRejectionLoop Loop;; Gen.DrawAgain(Loop)) {
+        Gen.DrawFraction(A, 5, 2);
+        B.Whole = (Gen.Random(6) + 1) * A.Den;
         if (B.Whole >= 7) continue;
         if (!RejectedByCaller(ExtraTest)) return;
     }
 }
 
-void MulByWholeShared(bool MustShare, TExtraTest ExtraTest) {
+void MulByWholeShared(TGenerator& Gen, bool MustShare, TExtraTest ExtraTest) {
+    TMixedNumber& A = Gen.A;
+    TMixedNumber& B = Gen.B;
     A.Whole = 0;
     B.Num = 0;
     B.Den = 1;
-    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
-        if (SharedAttemptRejected(DrawFractionAndWhole(), MustShare)) continue;
+    for (TRejectionLoop Loop;; Gen.DrawAgain(Loop)) {
+        if (SharedAttemptRejected(Gen, DrawFractionAndWhole(Gen), MustShare)) continue;
         if (!RejectedByCaller(ExtraTest)) return;
     }
 }
 
-void MulByWholeCoprime(TExtraTest ExtraTest) {
+void MulByWholeCoprime(TGenerator& Gen, TExtraTest ExtraTest) {
+    TMixedNumber& A = Gen.A;
+    TMixedNumber& B = Gen.B;
     A.Whole = 0;
     B.Num = 0;
     B.Den = 1;
-    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
-        if (DrawFractionAndWhole() != 1) continue;
+    for (TRejectionLoop Loop;; Gen.DrawAgain(Loop)) {
+        if (DrawFractionAndWhole(Gen) != 1) continue;
         if (!RejectedByCaller(ExtraTest)) return;
     }
 }
 
-void MulMixedByWholeToWhole(TExtraTest ExtraTest) {
-    A.Whole = Random(5) + 1;
+void MulMixedByWholeToWhole(TGenerator& Gen, TExtraTest ExtraTest) {
+    TMixedNumber& A = Gen.A;
+    TMixedNumber& B = Gen.B;
+    A.Whole = Gen.Random(5) + 1;
     B.Num = 0;
     B.Den = 1;
-    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
-        DrawFraction(A, 5, 2);
-        B.Whole = (Random(5) + 1) * A.Den;
+    for (TRejectionLoop Loop;; Gen.DrawAgain(Loop)) {
+        Gen.DrawFraction(A, 5, 2);
+        B.Whole = (Gen.Random(5) + 1) * A.Den;
         if (B.Whole >= 7) continue;
         if (!RejectedByCaller(ExtraTest)) return;
     }
 }
 
-void MulMixedByWhole(bool MustShare, TExtraTest ExtraTest) {
-    A.Whole = Random(5) + 1;
+void MulMixedByWhole(TGenerator& Gen, bool MustShare, TExtraTest ExtraTest) {
+    TMixedNumber& A = Gen.A;
+    TMixedNumber& B = Gen.B;
+    A.Whole = Gen.Random(5) + 1;
     B.Num = 0;
     B.Den = 1;
-    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
-        if (SharedAttemptRejected(DrawFractionAndWhole(), MustShare)) continue;
+    for (TRejectionLoop Loop;; Gen.DrawAgain(Loop)) {
+        if (SharedAttemptRejected(Gen, DrawFractionAndWhole(Gen), MustShare)) continue;
         if (!RejectedByCaller(ExtraTest)) return;
     }
 }
 
-void MulMixedByFractionToWhole(TExtraTest ExtraTest) {
-    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
-        DrawMixedByFractionMultiples();
+void MulMixedByFractionToWhole(TGenerator& Gen, TExtraTest ExtraTest) {
+    TMixedNumber& A = Gen.A;
+    TMixedNumber& B = Gen.B;
+    for (TRejectionLoop Loop;; Gen.DrawAgain(Loop)) {
+        DrawMixedByFractionMultiples(Gen);
         if (MixedOperandOutOfRange(A) || Gcd(B.Num, A.Den) != A.Den ||
             Gcd(ImproperNumerator(A), B.Den) != B.Den)
             continue;
@@ -300,9 +345,11 @@ void MulMixedByFractionToWhole(TExtraTest ExtraTest) {
     }
 }
 
-void MulMixedByFractionPartial(TExtraTest ExtraTest) {
-    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
-        DrawMixedByFractionMultiples();
+void MulMixedByFractionPartial(TGenerator& Gen, TExtraTest ExtraTest) {
+    TMixedNumber& A = Gen.A;
+    TMixedNumber& B = Gen.B;
+    for (TRejectionLoop Loop;; Gen.DrawAgain(Loop)) {
+        DrawMixedByFractionMultiples(Gen);
         if (MixedOperandOutOfRange(A) || A.Den >= 22) continue;
         // Whole only when both cross pairs cancel completely.
         if (Gcd(B.Num, A.Den) == A.Den && Gcd(ImproperNumerator(A), B.Den) == B.Den) continue;
@@ -310,14 +357,16 @@ void MulMixedByFractionPartial(TExtraTest ExtraTest) {
     }
 }
 
-void MulMixedByFractionNoCancel(TExtraTest ExtraTest) {
-    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
-        A.Whole = Random(5) + 1;
+void MulMixedByFractionNoCancel(TGenerator& Gen, TExtraTest ExtraTest) {
+    TMixedNumber& A = Gen.A;
+    TMixedNumber& B = Gen.B;
+    for (TRejectionLoop Loop;; Gen.DrawAgain(Loop)) {
+        A.Whole = Gen.Random(5) + 1;
         B.Whole = 0;
-        DrawFraction(B, 20, 2);
+        Gen.DrawFraction(B, 20, 2);
         // A.Num = A.Den makes A whole, which the first test rejects.
-        A.Den = Random(20) + 2;
-        A.Num = Random(A.Den) + 1;
+        A.Den = Gen.Random(20) + 2;
+        A.Num = Gen.Random(A.Den) + 1;
         Norm(A);
         if (A.Num <= 0 || A.Den <= 1 || A.Whole >= 6 || Gcd(B.Num, A.Den) != 1) continue;
         const std::int32_t IA = ImproperNumerator(A);
@@ -326,18 +375,20 @@ void MulMixedByFractionNoCancel(TExtraTest ExtraTest) {
     }
 }
 
-void MulMixedToWhole(TExtraTest ExtraTest) {
-    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
+void MulMixedToWhole(TGenerator& Gen, TExtraTest ExtraTest) {
+    TMixedNumber& A = Gen.A;
+    TMixedNumber& B = Gen.B;
+    for (TRejectionLoop Loop;; Gen.DrawAgain(Loop)) {
         A.Whole = 0;
         TRejectionLoop Inner;
         do {
             B.Whole = 0;
-            A.Den = Random(5) + 2;
-            B.Num = (Random(5) + 1) * A.Den;
-            B.Den = Random(20) + 2;
+            A.Den = Gen.Random(5) + 2;
+            B.Num = (Gen.Random(5) + 1) * A.Den;
+            B.Den = Gen.Random(20) + 2;
             Norm(B);
-        } while (DrawAgainIf(Inner, B.Whole <= 0 || B.Num <= 0 || B.Whole >= 6));
-        A.Num = (Random(5) + 1) * B.Den;
+        } while (Gen.DrawAgainIf(Inner, B.Whole <= 0 || B.Num <= 0 || B.Whole >= 6));
+        A.Num = (Gen.Random(5) + 1) * B.Den;
         Norm(A);
         if (MixedOperandOutOfRange(A) || Gcd(ImproperNumerator(B), A.Den) != A.Den ||
             Gcd(ImproperNumerator(A), B.Den) != B.Den)
@@ -346,18 +397,22 @@ void MulMixedToWhole(TExtraTest ExtraTest) {
     }
 }
 
-void MulMixedNoCancel(TExtraTest ExtraTest) {
-    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
-        DrawMixedPair();
+void MulMixedNoCancel(TGenerator& Gen, TExtraTest ExtraTest) {
+    TMixedNumber& A = Gen.A;
+    TMixedNumber& B = Gen.B;
+    for (TRejectionLoop Loop;; Gen.DrawAgain(Loop)) {
+        DrawMixedPair(Gen);
         const std::int32_t IA = ImproperNumerator(A), IB = ImproperNumerator(B);
         if (Gcd(IB, A.Den) != 1 || IB * IA >= 200 || Gcd(IA, B.Den) != 1) continue;
         if (!RejectedByCaller(ExtraTest)) return;
     }
 }
 
-void MulMixedCancel(TExtraTest ExtraTest) {
-    for (TRejectionLoop Loop;; DrawAgain(Loop)) {
-        DrawMixedPair();
+void MulMixedCancel(TGenerator& Gen, TExtraTest ExtraTest) {
+    TMixedNumber& A = Gen.A;
+    TMixedNumber& B = Gen.B;
+    for (TRejectionLoop Loop;; Gen.DrawAgain(Loop)) {
+        DrawMixedPair(Gen);
         const std::int32_t IA = ImproperNumerator(A), IB = ImproperNumerator(B);
         if (IB * IA >= 200) continue;
         const std::int32_t g1 = Gcd(IB, A.Den), g2 = Gcd(IA, B.Den);

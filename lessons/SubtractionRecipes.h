@@ -1,7 +1,7 @@
 #pragma once
-// The subtraction recipes: each runs its own rejection loop on OperandA and OperandB and leaves two proper
-// fractions in lowest terms. Lessons 6 to 11 call these, so a kind of one lesson makes exactly the draws,
-// in the same order, as the same recipe in another.
+// The subtraction recipes: each runs its own rejection loop on the generator's operands A and B and leaves
+// two proper fractions in lowest terms. Lessons 6 to 11 call these, so a kind of one lesson makes exactly the
+// draws, in the same order, as the same recipe in another.
 //
 // The whole parts are the caller's. The recipes never change A.Whole, so a whole part drawn before the call
 // stays; B is written as a proper fraction with B.Whole = 0, to be given its whole part afterwards.
@@ -19,20 +19,20 @@
 namespace SubtractionRecipes {
 
 // X's fraction with a denominator 6..21 after reduction (drawn over 5..21). X.Whole is kept.
-void FractionWithLargeDenominator(TMixedNumber& X, TExtraTest ExtraTest = nullptr);
+void FractionWithLargeDenominator(TGenerator& Gen, TMixedNumber& X, const TExtraTest& ExtraTest = nullptr);
 
 // Two fractions over one denominator 3..21, B's numerator below A's (A.Num at least 2).
-void PairWithoutBorrow(TExtraTest ExtraTest = nullptr);
+void PairWithoutBorrow(TGenerator& Gen, const TExtraTest& ExtraTest = nullptr);
 
 // Two fractions over one denominator 3..21, B's numerator above A's: A - B needs a borrow.
-void PairWithBorrow(TExtraTest ExtraTest = nullptr);
+void PairWithBorrow(TGenerator& Gen, const TExtraTest& ExtraTest = nullptr);
 
 // Two fractions over one denominator D = m * q (at most 22) whose difference S / D, S = m * p, reduces by m
 // to a fraction p / q drawn first; A's fraction is the larger.
-void ReducibleDifferenceWithoutBorrow(TExtraTest ExtraTest = nullptr);
+void ReducibleDifferenceWithoutBorrow(TGenerator& Gen, const TExtraTest& ExtraTest = nullptr);
 
 // As above, but A's fraction is the smaller by D - S, so after the borrow the fractional part of the
 // difference is S / D.
-void ReducibleDifferenceWithBorrow(TExtraTest ExtraTest = nullptr);
+void ReducibleDifferenceWithBorrow(TGenerator& Gen, const TExtraTest& ExtraTest = nullptr);
 
 } // namespace SubtractionRecipes

@@ -1,16 +1,8 @@
 #include "random/RandomSource.h"
 
 #include <chrono>
-#include <random>
 
-namespace {
-
-std::mt19937 Engine{5489u};
-std::uint64_t Draws = 0;
-
-} // namespace
-
-std::int32_t Random(std::int32_t n) {
+std::int32_t TRandomSource::Random(std::int32_t n) {
     ++Draws;
     if (n <= 0) return 0;
     // Lemire's multiply-and-reject: exactly uniform, and almost always a single engine call.
@@ -27,7 +19,7 @@ std::int32_t Random(std::int32_t n) {
     return static_cast<std::int32_t>(product >> 32);
 }
 
-double RandomReal() {
+double TRandomSource::RandomReal() {
     ++Draws;
     // 53 random bits, the full precision of a double.
     const auto high = static_cast<std::uint32_t>(Engine() >> 5);
@@ -35,16 +27,11 @@ double RandomReal() {
     return (high * 67108864.0 + low) * (1.0 / 9007199254740992.0);
 }
 
-void SeedRandom(std::uint32_t seed) {
-    Engine.seed(seed);
+void TRandomSource::Seed(std::uint32_t NewSeed) {
+    Engine.seed(NewSeed);
 }
 
-void Randomize() {
+void TRandomSource::SeedFromClock() {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
-    SeedRandom(
-        static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
-}
-
-std::uint64_t RandomDrawCount() {
-    return Draws;
+    Seed(static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
 }

@@ -1,21 +1,34 @@
 #pragma once
-// The one pseudo-random sequence of the program, shared by the lessons, the runner and the pictures.
-// The engine is the standard's Mersenne Twister, whose output is fixed by the language standard; the
-// mapping to integers and reals is our own, so a seed gives the same draws with every compiler and library.
+// A pseudo-random sequence, handed to whoever draws. The program owns the one that the pupil's lessons
+// and pictures use; tools and tests make their own, seeded. The engine is the standard's Mersenne Twister,
+// whose output is fixed by the language standard; the mapping to integers and reals is our own, so a seed
+// gives the same draws with every compiler and library.
 
 #include <cstdint>
+#include <random>
 
-// A uniform integer 0..n-1; 0 when n is 0 or negative. Counts as one draw.
-std::int32_t Random(std::int32_t n);
+class TRandomSource {
+  public:
+    // The engine's default seed, 5489, until Seed or SeedFromClock is called.
+    TRandomSource() = default;
+    explicit TRandomSource(std::uint32_t Seed) : Engine(Seed) {}
 
-// A uniform real in [0, 1). Counts as one draw.
-double RandomReal();
+    // A uniform integer 0..n-1; 0 when n is 0 or negative. Counts as one draw.
+    std::int32_t Random(std::int32_t n);
 
-// Restarts the sequence from a fixed seed (tests and tools).
-void SeedRandom(std::uint32_t seed);
+    // A uniform real in [0, 1). Counts as one draw.
+    double RandomReal();
 
-// Seeds the sequence from the time of day.
-void Randomize();
+    // Restarts the sequence from a fixed seed. The draw count goes on.
+    void Seed(std::uint32_t Seed);
 
-// Draws made since program start; callers take differences.
-std::uint64_t RandomDrawCount();
+    // Restarts the sequence from the time of day.
+    void SeedFromClock();
+
+    // Draws made since this source was made; callers take differences.
+    std::uint64_t DrawCount() const { return Draws; }
+
+  private:
+    std::mt19937 Engine{5489u};
+    std::uint64_t Draws = 0;
+};

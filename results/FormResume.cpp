@@ -1,13 +1,10 @@
 #include "results/FormResume.h"
 
+#include "lessons/LessonCatalogue.h"
 #include "results/ChoiceParts.h"
-#include "results/Mark.h"
-#include "results/ResultStore.h"
-#include "runner/LessonRunner.h"
+#include "results/results.h"
 #include "toolkit/Navigation.h"
 #include "toolkit/Program.h"
-#include "toolkit/Screen.h"
-#include "toolkit/Windows.h"
 
 #include <QFontMetrics>
 
@@ -23,7 +20,8 @@ TLabel* ReportLine(QWidget* Parent, const char* Name) {
 
 } // namespace
 
-TFormResume::TFormResume() : TForm(TBorderStyle::Dialog) {
+TFormResume::TFormResume(TResultStore& Store, const TScreenSizes& ScreenSizes)
+    : TForm(TBorderStyle::Dialog), Results(Store), Sizes(ScreenSizes) {
     SetCaption(QStringLiteral("Зорбалит"));
     QWidget* Area = Client();
     Panel1 = Named(new TPanel(Area), "Panel1");
@@ -49,28 +47,33 @@ TFormResume::TFormResume() : TForm(TBorderStyle::Dialog) {
 
 void TFormResume::FormCreate() {
     for (TLabel* Line : {Label1, Label2, Label3, Label4, Label6, Label7})
-        Line->setFont(MakeFont(TimesNewRoman, BaseFontSize));
+        Line->setFont(MakeFont(TimesNewRoman, Sizes.BaseFontSize));
     SetChoiceFont(GroupBox1, Label8, {RadioButton1, RadioButton2, RadioButton3, RadioButton4},
-                  BaseFontSize * 4 / 5);
-    BitBtn2->setFont(MakeFont(MsSansSerif, BaseFontSize * 5 / 6, true));
+                  Sizes.BaseFontSize * 4 / 5);
+    BitBtn2->setFont(MakeFont(MsSansSerif, Sizes.BaseFontSize * 5 / 6, true));
     BitBtn2->resize(BitBtn2->sizeHint());
-    ClearResults();
 }
 
-void TFormResume::FormActivate(TActivation How) {
-    SetCaption(QString::fromStdString(LessonTitle));
-    ComputeMark();
+void TFormResume::TakeOutcome(const TLessonOutcome& Outcome) {
+    KeptOutcome = Outcome;
+    KeptMark = MarkOf(Outcome);
+    const TLessonResult& Result = Results.Add(Outcome, KeptMark.Grade);
+    if (ResultsForm != nullptr) ResultsForm->AppendResultRow(Result, Results.Count());
+}
+
+// The lesson was stored when it was handed over; every activation, the first and a return from another
+// window of the program alike, only shows it, so a lesson is never counted twice.
+void TFormResume::FormActivate(TActivation) {
+    SetCaption(QString::fromStdString(LessonTitleOf(KeptOutcome.LessonNo)));
     const QFontMetrics Metrics(Label1->font());
-    ShowReport(ComposeReport(PupilName, ErrorCount, WholePartMisses, ReductionMisses, Grade,
+    ShowReport(ComposeReport(KeptOutcome.PupilName, KeptOutcome.ErrorCount, KeptOutcome.WholePartMisses,
+                             KeptOutcome.ReductionMisses, KeptMark.Grade,
                              [&Metrics](const std::string& Line) {
                                  return Metrics.horizontalAdvance(QString::fromStdString(Line));
                              }));
     LayOut();
     BitBtn2->setEnabled(false);
     UncheckRadioButtons(GroupBox1);
-    // The lesson is stored when the summary is shown for it; coming back to the open summary from another
-    // window of the program shows the same lesson again and must not count it twice.
-    if (How == TActivation::Shown) AddLessonResult(Grade);
 }
 
 void TFormResume::ShowReport(const TReport& Report) {
@@ -99,7 +102,7 @@ void TFormResume::LayOut() {
     // The buttons were measured in the smaller font of the window's creation; in the larger one they are
     // measured anew, or their captions would be cut.
     SetChoiceFont(GroupBox1, Label8, {RadioButton1, RadioButton2, RadioButton3, RadioButton4},
-                  BaseFontSize * 5 / 6);
+                  Sizes.BaseFontSize * 5 / 6);
     const int H8 = Label8->height();
     const int Panel2Height = Nearest(7 * H8) + 2 * BitBtn2->height();
     const int Panel2Top = SH / 60 + Panel1Top + Panel1Height;
@@ -137,11 +140,11 @@ void TFormResume::RadioButtonClick() {
 
 void TFormResume::BitBtn2Click() {
     if (RadioButton1->isChecked())
-        ShowInstead(this, Form3);
+        ShowInstead(this, GreetingForm);
     else if (RadioButton2->isChecked())
-        ShowInstead(this, FormMainMenu);
+        ShowInstead(this, ChooserForm);
     else if (RadioButton3->isChecked())
-        ShowInstead(this, FormResults);
+        ShowInstead(this, ResultsForm);
     else if (RadioButton4->isChecked())
         EndProgram();
 }

@@ -1,13 +1,19 @@
 #pragma once
 // The summary after a lesson: the mark, a short personal report, and the four ways on.
 
+#include "results/Mark.h"
 #include "results/Report.h"
+#include "results/ResultStore.h"
+#include "runner/LessonOutcome.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Form.h"
+#include "toolkit/Screen.h"
 
-class TFormResume final : public TForm {
+class TFormResults;
+
+class TFormResume final : public TForm, public TLessonOutcomeTaker {
   public:
-    TFormResume();
+    TFormResume(TResultStore& Store, const TScreenSizes& ScreenSizes);
 
     TPanel* Panel1;
     TLabel* Label1; // thanks
@@ -25,6 +31,18 @@ class TFormResume final : public TForm {
     TBitBtn* BitBtn2;
     TLabel* Label8; // measures captions, never shown
 
+    // Where the four ways on lead, and the window the new rows go to; set by program start.
+    TForm* GreetingForm = nullptr;
+    TForm* ChooserForm = nullptr;
+    TFormResults* ResultsForm = nullptr;
+
+    // A finished lesson: marked, stored with its mark, its row handed to the results window, and kept for
+    // every activation of the summary until the next one.
+    void TakeOutcome(const TLessonOutcome& Outcome) override;
+
+    // The mark of the lesson the summary shows.
+    const TMark& Mark() const { return KeptMark; }
+
     void RadioButtonClick();
     void BitBtn2Click();
 
@@ -36,4 +54,9 @@ class TFormResume final : public TForm {
   private:
     void ShowReport(const TReport& Report);
     void LayOut();
+
+    TResultStore& Results;
+    const TScreenSizes& Sizes;
+    TLessonOutcome KeptOutcome;
+    TMark KeptMark{};
 };

@@ -1,7 +1,5 @@
 #include "results/Mark.h"
 
-#include "runner/LessonRunner.h"
-
 #include <limits>
 
 TMark MarkOf(std::int32_t Errors, std::int32_t Whole, std::int32_t Reduction) {
@@ -18,10 +16,4 @@ TMark MarkOf(std::int32_t Errors, std::int32_t Whole, std::int32_t Reduction) {
     else if (static_cast<std::int64_t>(Errors) + Reduction + Whole > 2)
         Mark = 3;
     return {Truncated, Mark};
-}
-
-void ComputeMark() {
-    const TMark Mark = MarkOf(ErrorCount, WholePartMisses, ReductionMisses);
-    Score = Mark.Score;
-    Grade = Mark.Grade;
 }

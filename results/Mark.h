@@ -1,6 +1,8 @@
 #pragma once
 // The school mark of a finished lesson, from its errors and shortcomings.
 
+#include "runner/LessonOutcome.h"
+
 #include <cstdint>
 
 struct TMark {
@@ -12,9 +14,7 @@ struct TMark {
 // the 5.
 TMark MarkOf(std::int32_t Errors, std::int32_t WholePartMisses, std::int32_t ReductionMisses);
 
-// The last lesson's figures, kept until the next summary.
-inline std::int32_t Score = 0;
-inline std::int32_t Grade = 0;
-
-// Score and Grade from the lesson counters of the lesson just finished.
-void ComputeMark();
+// The mark of a finished lesson.
+inline TMark MarkOf(const TLessonOutcome& Outcome) {
+    return MarkOf(Outcome.ErrorCount, Outcome.WholePartMisses, Outcome.ReductionMisses);
+}

@@ -1,14 +1,13 @@
 #include "results/restart.h"
 
+#include "lessons/LessonCatalogue.h"
 #include "results/ChoiceParts.h"
-#include "results/ResultStore.h"
-#include "runner/LessonRunner.h"
 #include "toolkit/Navigation.h"
 #include "toolkit/Program.h"
-#include "toolkit/Screen.h"
-#include "toolkit/Windows.h"
 
-TFormRestart::TFormRestart() : TForm(TBorderStyle::Dialog) {
+TFormRestart::TFormRestart(const TPupilChoice& PupilChoice, const TResultStore& Store,
+                           const TScreenSizes& ScreenSizes)
+    : TForm(TBorderStyle::Dialog), Choice(PupilChoice), Results(Store), Sizes(ScreenSizes) {
     SetCaption(QStringLiteral("Зорбалит"));
     QWidget* Area = Client();
     Bevel1 = Named(new TBevel(Area), "Bevel1");
@@ -27,7 +26,7 @@ TFormRestart::TFormRestart() : TForm(TBorderStyle::Dialog) {
 
 void TFormRestart::FormCreate() {
     const int SH = ScreenHeight(), M = SH / 60;
-    const int ChoiceSize = BaseFontSize * 5 / 6;
+    const int ChoiceSize = Sizes.BaseFontSize * 5 / 6;
     SetChoiceFont(GroupBox1, Label8, {RadioButton1, RadioButton2, RadioButton3, RadioButton4}, ChoiceSize);
     BitBtn2->setFont(MakeFont(MsSansSerif, ChoiceSize, true));
     BitBtn2->resize(BitBtn2->sizeHint());
@@ -54,8 +53,8 @@ void TFormRestart::FormActivate(TActivation) {
     // Every activation, also a return from another window of the program, asks anew.
     BitBtn2->setEnabled(false);
     UncheckRadioButtons(GroupBox1);
-    RadioButton3->setEnabled(ResultCount != 0);
-    RadioButton1->setEnabled(LessonNo >= 1 && LessonNo <= 19);
+    RadioButton3->setEnabled(Results.Count() != 0);
+    RadioButton1->setEnabled(Choice.LessonNo >= 1 && Choice.LessonNo <= LessonCount);
 }
 
 void TFormRestart::RadioButtonClick() {
@@ -64,11 +63,11 @@ void TFormRestart::RadioButtonClick() {
 
 void TFormRestart::BitBtn2Click() {
     if (RadioButton1->isChecked() && RadioButton1->isEnabled())
-        ShowInstead(this, Form3);
+        ShowInstead(this, GreetingForm);
     else if (RadioButton2->isChecked())
-        ShowInstead(this, FormMainMenu);
+        ShowInstead(this, ChooserForm);
     else if (RadioButton3->isChecked() && RadioButton3->isEnabled())
-        ShowInstead(this, FormResults);
+        ShowInstead(this, ResultsForm);
     else if (RadioButton4->isChecked())
         EndProgram();
 }

@@ -1,12 +1,17 @@
 #pragma once
 // The continue dialog: what next, after a window of the lesson path was closed.
 
+#include "results/ResultStore.h"
+#include "runner/LessonRunner.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Form.h"
+#include "toolkit/Screen.h"
 
 class TFormRestart final : public TForm {
   public:
-    TFormRestart();
+    // The choice and the store are read anew on every activation: the repeat is offered for a lesson there
+    // is, the results once there are any.
+    TFormRestart(const TPupilChoice& PupilChoice, const TResultStore& Store, const TScreenSizes& ScreenSizes);
 
     TBevel* Bevel1;
     TPanel* Panel2;
@@ -18,6 +23,11 @@ class TFormRestart final : public TForm {
     TBitBtn* BitBtn2;
     TLabel* Label8; // measures captions, never shown
 
+    // Where the ways on lead; set by program start.
+    TForm* GreetingForm = nullptr;
+    TForm* ChooserForm = nullptr;
+    TForm* ResultsForm = nullptr;
+
     void RadioButtonClick();
     void BitBtn2Click();
 
@@ -25,4 +35,9 @@ class TFormRestart final : public TForm {
     void FormCreate() override;
     void FormActivate(TActivation How) override;
     void FormClose() override;
+
+  private:
+    const TPupilChoice& Choice;
+    const TResultStore& Results;
+    const TScreenSizes& Sizes;
 };

@@ -1,12 +1,9 @@
 #include "results/results.h"
 
 #include "results/ChoiceParts.h"
-#include "runner/LessonRunner.h"
 #include "toolkit/Accessibility.h"
 #include "toolkit/Navigation.h"
 #include "toolkit/Program.h"
-#include "toolkit/Screen.h"
-#include "toolkit/Windows.h"
 
 #include <QFontMetrics>
 #include <QTextDocument>
@@ -17,13 +14,6 @@ namespace {
 
 const QColor Blue{0, 0, 255};
 const QColor Lime{0, 255, 0};
-
-// The window the store hands its new rows to.
-TFormResults* RowsWindow = nullptr;
-
-void AppendToRowsWindow(const TLessonResult& Result, std::int32_t Count) {
-    if (RowsWindow != nullptr) RowsWindow->AppendResultRow(Result, Count);
-}
 
 TMemo* Column(QWidget* Parent, const char* Name, Qt::Alignment Alignment, const QColor& Background) {
     auto* Memo = Named(new TMemo(Parent), Name);
@@ -76,7 +66,8 @@ QString OneLine(QString Text) {
 
 } // namespace
 
-TFormResults::TFormResults() : TForm(TBorderStyle::Dialog) {
+TFormResults::TFormResults(const TResultStore& Store, const TScreenSizes& ScreenSizes)
+    : TForm(TBorderStyle::Dialog), Results(Store), Sizes(ScreenSizes) {
     SetCaption(QStringLiteral("Зорбалит"));
     QWidget* Area = Client();
     Panel1 = Named(new TPanel(Area), "Panel1");
@@ -130,20 +121,13 @@ TFormResults::TFormResults() : TForm(TBorderStyle::Dialog) {
     ConnectChoices(this, {RadioButton1, RadioButton2, RadioButton3}, BitBtn2);
 }
 
-TFormResults::~TFormResults() {
-    if (RowsWindow == this) {
-        RowsWindow = nullptr;
-        ResultRowAppender = nullptr;
-    }
-}
-
 int TFormResults::TextWidth(const QFont& Font, const QString& Text) const {
     return QFontMetrics(Font).horizontalAdvance(Text);
 }
 
 void TFormResults::FormCreate() {
     const int SH = ScreenHeight(), M = SH / 60;
-    TableFontSize = BaseFontSize * 3 / 4;
+    TableFontSize = Sizes.BaseFontSize * 3 / 4;
     const QFont TableFont = MakeFont(TimesNewRoman, TableFontSize);
     TMemo* const Columns[] = {Memo1, Memo2, Memo3, Memo4, Memo5, Memo6, Memo7};
     for (TMemo* Memo : Columns) {
@@ -156,7 +140,7 @@ void TFormResults::FormCreate() {
     }
     NewestLineHeight = QFontMetrics(TableFont).height();
 
-    Label1->setFont(MakeFont(TimesNewRoman, BaseFontSize));
+    Label1->setFont(MakeFont(TimesNewRoman, Sizes.BaseFontSize));
     TLabel* const Captions[] = {Label2, Label3, Label4, Label5, Label10, Label6, Label7, Label9};
     for (TLabel* Caption : Captions) Caption->setFont(MakeFont(TimesNewRoman, TableFontSize * 4 / 5, true));
 
@@ -186,7 +170,7 @@ void TFormResults::FormCreate() {
     Shape6->setGeometry(0, HeaderTop + Half, Memo6->width(), Half);
     Shape7->setGeometry(0, HeaderTop, Memo7->width(), Full);
 
-    const int ChoiceSize = BaseFontSize * 5 / 6;
+    const int ChoiceSize = Sizes.BaseFontSize * 5 / 6;
     SetChoiceFont(GroupBox1, Label8, {RadioButton1, RadioButton2, RadioButton3}, ChoiceSize);
     BitBtn2->setFont(MakeFont(MsSansSerif, ChoiceSize, true));
     BitBtn2->resize(BitBtn2->sizeHint());
@@ -201,9 +185,6 @@ void TFormResults::FormCreate() {
     BitBtn2->move((Panel2Width - BitBtn2->width()) / 2,
                   Button3Bottom + (Panel2Height - Button3Bottom - BitBtn2->height()) / 2);
     Panel2->SetBounds(0, 0, Panel2Width, Panel2Height);
-
-    RowsWindow = this;
-    ResultRowAppender = &AppendToRowsWindow;
 }
 
 void TFormResults::AppendResultRow(const TLessonResult& Result, std::int32_t Count) {
@@ -253,7 +234,8 @@ void TFormResults::FormActivate(TActivation) {
                                                     {Label7, Shape6}, {Label9, Shape7}};
     for (const auto& [Caption, Box] : Captions) CentreOn(Caption, Box);
 
-    const double Lines = ResultCount <= 10 ? ResultCount + 1.5 : 11.5;
+    const std::int32_t Count = Results.Count();
+    const double Lines = Count <= 10 ? Count + 1.5 : 11.5;
     const int ColumnHeight = Nearest(Lines * NewestLineHeight);
     for (TMemo* Memo : Columns) Memo->resize(Memo->width(), ColumnHeight);
 
@@ -280,9 +262,9 @@ void TFormResults::RadioButtonClick() {
 
 void TFormResults::BitBtn2Click() {
     if (RadioButton1->isChecked())
-        ShowInstead(this, Form3);
+        ShowInstead(this, GreetingForm);
     else if (RadioButton2->isChecked())
-        ShowInstead(this, FormMainMenu);
+        ShowInstead(this, ChooserForm);
     else if (RadioButton3->isChecked())
         EndProgram();
 }

@@ -4,13 +4,13 @@
 #include "results/ResultStore.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Form.h"
+#include "toolkit/Screen.h"
 
 #include <cstdint>
 
 class TFormResults final : public TForm {
   public:
-    TFormResults();
-    ~TFormResults() override;
+    TFormResults(const TResultStore& Store, const TScreenSizes& ScreenSizes);
 
     TPanel* Panel1;
     TLabel* Label1; // Выставленные оценки
@@ -29,7 +29,12 @@ class TFormResults final : public TForm {
     // Points; the table's text size.
     int TableFontSize = 0;
 
-    // A new row for a result just stored; Count is the result count after it.
+    // Where the ways on lead; set by program start.
+    TForm* GreetingForm = nullptr;
+    TForm* ChooserForm = nullptr;
+
+    // A new row for a result just stored; Count is the result count after it. The summary hands it over
+    // when it stores a lesson.
     void AppendResultRow(const TLessonResult& Result, std::int32_t Count);
 
     void RadioButtonClick();
@@ -46,4 +51,7 @@ class TFormResults final : public TForm {
     void DescribeRows();
     // The height of the newest name's line.
     int NewestLineHeight = 0;
+
+    const TResultStore& Results;
+    const TScreenSizes& Sizes;
 };

@@ -3,25 +3,38 @@
 // whole circles and pie sectors.
 
 #include "arith/MixedNumber.h"
+#include "lessons/LessonContract.h"
 #include "toolkit/PaintBox.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
-// Drawing state of the example line, in pixels of the example area. PenY is the top of the big text line.
-inline std::int32_t PenX = 0;
-inline std::int32_t PenY = 0;
-inline std::int32_t StartX = 0;
-inline std::int32_t StartY = 0;
-inline std::int32_t AnswerX = 0;
-inline std::int32_t AnswerY = 0;
-inline std::int32_t BarY = 0; // the fraction bar of the mixed number drawn last
+struct TLessonRun;
 
-// Fixed when the lesson window is created: the fraction bar's pen width (screen height div 300) and the
-// picture unit u (side panel height div 31; circles have radius 2u and gaps of u).
-inline std::int32_t BarPenWidth = 1;
-inline std::int32_t PictureUnit = 1;
+// The pen of one drawing, in pixels of the example area: Y is the top of the big text line, BarY the
+// fraction bar of the mixed number drawn last.
+struct TLinePen {
+    std::int32_t X = 0;
+    std::int32_t Y = 0;
+    std::int32_t BarY = 0;
+};
+
+// What the example line is drawn in: the big text's point size (fractions take two thirds of it) and the
+// pen width of the fraction bars and the minus.
+struct TLineSizes {
+    std::int32_t FontSize = 0;
+    std::int32_t BarPenWidth = 1;
+};
+
+// Where a new example line was put, for the answer and the redraws that follow it: the start of the line
+// and the place after " = ".
+struct TExampleLinePlace {
+    std::int32_t StartX = 0;
+    std::int32_t StartY = 0;
+    std::int32_t AnswerX = 0;
+    std::int32_t AnswerY = 0;
+};
 
 // The example surface and where the heading above it ends.
 struct TExampleArea {
@@ -29,32 +42,38 @@ struct TExampleArea {
     int Width = 0, Height = 0;
     int HeadingBottom = 0; // bottom of the heading, in the surface's coordinates
     int LineTop = 0;       // top of the big text line of a new example
+    // The pen width of the fraction bars and the minus, fixed by the lesson window's layout.
+    int BarPenWidth = 1;
 };
 
-// Draws X at (PenX, PenY), advances PenX and sets BarY. A whole number has no bar and no trailing blank;
+// Draws X at the pen, advances Pen.X and sets Pen.BarY. A whole number has no bar and no trailing blank;
 // zero draws nothing.
-void DrawMixedNumber(TCanvas& Canvas, const TMixedNumber& X);
-// The width X takes in the example line, a blank after a non-zero whole part included.
-int MeasureMixedNumber(TCanvas& Canvas, const TMixedNumber& X);
-// OperandA, the sign and OperandB from (PenX, PenY).
-void DrawExample(TCanvas& Canvas);
+void DrawMixedNumber(TCanvas& Canvas, const TLineSizes& Sizes, TLinePen& Pen, const TMixedNumber& X);
+// The width X takes in the example line at FontSize, a blank after a non-zero whole part included.
+int MeasureMixedNumber(TCanvas& Canvas, std::int32_t FontSize, const TMixedNumber& X);
+// The example's first operand, its sign and its second operand from the pen.
+void DrawExample(TCanvas& Canvas, const TLineSizes& Sizes, TLinePen& Pen, const TExample& Example);
 
 // Paints the area below the heading in the button-face colour.
 void ClearExampleArea(const TExampleArea& Area);
-// A new example line, centred as it will look with the solution after it, followed by " = ?".
-void DrawExampleLine(const TExampleArea& Area);
-// Replaces whatever stands after " = " by Answer.
-void DrawAnswer(const TExampleArea& Area, const TMixedNumber& Answer);
-// Draws the example line again over itself, with the answer if one is shown.
-void RedrawExampleLine(const TExampleArea& Area);
+// A new line for the run's example, centred as it will look with the solution after it, followed by " = ?".
+// Returns where it stands.
+TExampleLinePlace DrawExampleLine(const TExampleArea& Area, const TLessonRun& Run);
+// Replaces whatever stands after " = " of the line at Place by Answer. Returns where the answer ends.
+int DrawAnswer(const TExampleArea& Area, const TLessonRun& Run, const TExampleLinePlace& Place,
+               const TMixedNumber& Answer);
+// Draws the line at Place again over itself, with the run's answer if one is shown.
+void RedrawExampleLine(const TExampleArea& Area, const TLessonRun& Run, const TExampleLinePlace& Place);
 
 // Paints a side box navy.
 void PaintPictureBox(TCanvas& Canvas, int Width, int Height);
 // Whole circles from the top of a box BoxWidth wide, then the fraction as sectors of one more circle, in
-// the picture colours of the current example.
-void DrawOperandPicture(TCanvas& Canvas, int BoxWidth, int BoxHeight, const TMixedNumber& X);
+// the picture colours the run chose for its example. PictureUnit u is the lesson window's (side panel
+// height div 31): circles have radius 2u and gaps of u.
+void DrawOperandPicture(TCanvas& Canvas, int BoxWidth, int BoxHeight, int PictureUnit, const TLessonRun& Run,
+                        const TMixedNumber& X);
 
 // As a screen reader reads them: "3", "2/5", "2 1/4", "0".
 std::string MixedNumberText(const TMixedNumber& X);
 // The example line as text: "2 1/4 + 1 1/2 = ?", or with Answer in place of the question mark.
-std::string ExampleLineText(const std::optional<TMixedNumber>& Answer);
+std::string ExampleLineText(const TExample& Example, const std::optional<TMixedNumber>& Answer);

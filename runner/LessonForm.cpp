@@ -1,10 +1,8 @@
 #include "runner/LessonForm.h"
 
 #include "lessons/LessonContract.h"
-#include "runner/LessonRunner.h"
 #include "toolkit/Accessibility.h"
-#include "toolkit/Screen.h"
-#include "toolkit/Windows.h"
+#include "toolkit/Navigation.h"
 
 #include <algorithm>
 
@@ -81,7 +79,9 @@ QString ProgressMarkText(int Mark, TLessonColour Colour) {
     return QStringLiteral("пример %1: %2").arg(Mark).arg(State);
 }
 
-TLessonForm::TLessonForm() : TForm(TBorderStyle::Single) {
+TLessonForm::TLessonForm(TLessonRun& LessonRun, const TPupilChoice& PupilChoice,
+                         const TScreenSizes& ScreenSizes)
+    : TForm(TBorderStyle::Single), Run(LessonRun), Choice(PupilChoice), Sizes(ScreenSizes) {
     SetKeyPreview(true);
     CreateControls();
 }
@@ -189,7 +189,6 @@ void TLessonForm::CreateControls() {
 void TLessonForm::FormCreate() {
     Layout();
     CodeWordPrefix.clear();
-    LessonRunCount = 0;
 }
 
 void TLessonForm::Layout() {
@@ -219,13 +218,13 @@ void TLessonForm::Layout() {
 
     Label1->setFont(MakeFont(TimesNewRoman, PanelTop->height() / 8));
     Label1->move(0, PanelTop->height() / 16);
-    Label2->setFont(MakeFont(TimesNewRoman, BaseFontSize));
+    Label2->setFont(MakeFont(TimesNewRoman, Sizes.BaseFontSize));
     Label2->move(0, PanelTop->height() / 4);
     CentreHorizontally(Label2, PanelTop->width());
 
-    GroupBoxAnswer->setFont(MakeFont(TimesNewRoman, BaseFontSize));
+    GroupBoxAnswer->setFont(MakeFont(TimesNewRoman, Sizes.BaseFontSize));
     for (TLabel* Label : {LabelIntPart, LabelNum, LabelDenom})
-        Label->setFont(MakeFont(TimesNewRoman, BaseFontSize));
+        Label->setFont(MakeFont(TimesNewRoman, Sizes.BaseFontSize));
     const int FieldFontSize = (PanelTop->height() / 8) * 2 / 3;
     for (TSpinEdit* Field : {SpinEditIntPart, SpinEditNum, SpinEditDen}) {
         Field->setFont(MakeFont(TimesNewRoman, FieldFontSize));
@@ -240,7 +239,7 @@ void TLessonForm::Layout() {
     BitBtn1->resize(ButtonWidth, ButtonHeight);
     BitBtn2->resize(ButtonWidth, ButtonHeight);
 
-    const int F = BaseFontSize, FieldHeight = SpinEditNum->height();
+    const int F = Sizes.BaseFontSize, FieldHeight = SpinEditNum->height();
     const int S = (GroupBoxAnswer->height() - 3 * FieldHeight - BitBtn1->height() - F) / 5;
     const int Columns = (PanelAnswer->width() - LabelDenom->width() - SpinEditDen->width()) / 3;
     const int FieldLeft = 2 * Columns + LabelDenom->width();
@@ -255,7 +254,7 @@ void TLessonForm::Layout() {
     BitBtn1->move(3 * Commands, F + 4 * S + 3 * FieldHeight);
     BitBtn2->move(4 * Commands + BitBtn1->width(), BitBtn1->y());
 
-    LabelWork->setFont(MakeFont(TimesNewRoman, BaseFontSize));
+    LabelWork->setFont(MakeFont(TimesNewRoman, Sizes.BaseFontSize));
     LabelWork->move(SH / 60, (PanelWork->height() - LabelWork->height()) / 2);
     const int MarkWidth = (PanelWork->width() - LabelWork->width() - SH / 20) / 8;
     const int MarkHeight = PanelWork->height() - SH / 30;
@@ -264,15 +263,19 @@ void TLessonForm::Layout() {
         Shape->setGeometry(SH / 30 + LabelWork->width() + (Mark - 1) * MarkWidth, SH / 60, MarkWidth,
                            MarkHeight);
         TLabel* Number = ProgressLabel(Mark);
-        Number->setFont(MakeFont(TimesNewRoman, BaseFontSize));
+        Number->setFont(MakeFont(TimesNewRoman, Sizes.BaseFontSize));
         Number->move(Shape->x() + (Shape->width() - Number->width()) / 2, LabelWork->y());
         Number->raise();
     }
 }
 
 TExampleArea TLessonForm::ExampleArea() const {
-    return {&PaintBox1->Canvas(), PaintBox1->width(), PaintBox1->height(),
-            Label2->y() + Label2->height() - PaintBox1->y(), PanelTop->height() * 25 / 48};
+    return {.Canvas = &PaintBox1->Canvas(),
+            .Width = PaintBox1->width(),
+            .Height = PaintBox1->height(),
+            .HeadingBottom = Label2->y() + Label2->height() - PaintBox1->y(),
+            .LineTop = PanelTop->height() * 25 / 48,
+            .BarPenWidth = BarPenWidth};
 }
 
 void TLessonForm::FormActivate(TActivation How) {
@@ -282,7 +285,7 @@ void TLessonForm::FormActivate(TActivation How) {
     // The first example comes 100 ms after the start; until then the previous lesson's example and its
     // pictures would stand as if they were the new lesson's.
     ClearLessonSurfaces();
-    StartLesson(*this);
+    StartLesson(Run, *this, Choice, Sizes.BaseFontSize);
 }
 
 void TLessonForm::ClearLessonSurfaces() {
@@ -295,7 +298,7 @@ void TLessonForm::ClearLessonSurfaces() {
 void TLessonForm::FormClose() {
     // The lesson is abandoned and stores nothing; the window hides after this, and the periodic redraw
     // keeps running.
-    if (FormRestart != nullptr) FormRestart->show();
+    if (ContinueForm != nullptr) ContinueForm->show();
 }
 
 bool TLessonForm::FormKeyPress(QChar Key) {
@@ -328,7 +331,7 @@ void TLessonForm::SpinEditChange(TSpinEdit* Field) {
 }
 
 void TLessonForm::Timer1Timer() {
-    MakeNextExample(*this);
+    MakeNextExample(Run, *this);
     Timer1->stop();
 }
 
@@ -350,17 +353,19 @@ void TLessonForm::Timer2Timer() {
 
 void TLessonForm::Timer3Timer() {
     // Over what is already there: the pictures and the line come out the same, nothing is cleared.
-    DrawOperandPicture(PaintBoxLeft->Canvas(), PaintBoxLeft->width(), PaintBoxLeft->height(), OperandA);
-    DrawOperandPicture(PaintBoxRight->Canvas(), PaintBoxRight->width(), PaintBoxRight->height(), OperandB);
-    RedrawExampleLine(ExampleArea());
+    DrawOperandPicture(PaintBoxLeft->Canvas(), PaintBoxLeft->width(), PaintBoxLeft->height(), PictureUnit,
+                       Run, Run.Example.OperandA);
+    DrawOperandPicture(PaintBoxRight->Canvas(), PaintBoxRight->width(), PaintBoxRight->height(), PictureUnit,
+                       Run, Run.Example.OperandB);
+    RedrawExampleLine(ExampleArea(), Run, LinePlace);
 }
 
 void TLessonForm::BitBtn1Click() {
-    JudgeAnswer(*this);
+    JudgeAnswer(Run, *this);
 }
 
 void TLessonForm::BitBtn2Click() {
-    NextExampleOrFinish(*this);
+    NextExampleOrFinish(Run, *this);
 }
 
 void TLessonForm::SetCaption(const std::string& Caption) {
@@ -369,8 +374,8 @@ void TLessonForm::SetCaption(const std::string& Caption) {
 
 void TLessonForm::ShowGreeting(const std::string& Text) {
     PaintBox1->Canvas().Font.Name = TimesNewRoman;
-    PaintBox1->Canvas().Font.Size = BaseFontSize;
-    Label1->setFont(MakeFont(TimesNewRoman, BaseFontSize));
+    PaintBox1->Canvas().Font.Size = Sizes.BaseFontSize;
+    Label1->setFont(MakeFont(TimesNewRoman, Sizes.BaseFontSize));
     Label1->SetCaption(QString::fromStdString(Text));
     CentreHorizontally(Label1, PanelTop->width());
 }
@@ -424,10 +429,13 @@ TMixedNumber TLessonForm::ReadAnswerFields() {
 void TLessonForm::DrawOperandPictures() {
     PaintPictureBox(PaintBoxLeft->Canvas(), PaintBoxLeft->width(), PaintBoxLeft->height());
     PaintPictureBox(PaintBoxRight->Canvas(), PaintBoxRight->width(), PaintBoxRight->height());
-    DrawOperandPicture(PaintBoxLeft->Canvas(), PaintBoxLeft->width(), PaintBoxLeft->height(), OperandA);
-    DrawOperandPicture(PaintBoxRight->Canvas(), PaintBoxRight->width(), PaintBoxRight->height(), OperandB);
-    PaintBoxLeft->setAccessibleName(QString::fromStdString(MixedNumberText(OperandA)));
-    PaintBoxRight->setAccessibleName(QString::fromStdString(MixedNumberText(OperandB)));
+    const TExample& Example = Run.Example;
+    DrawOperandPicture(PaintBoxLeft->Canvas(), PaintBoxLeft->width(), PaintBoxLeft->height(), PictureUnit,
+                       Run, Example.OperandA);
+    DrawOperandPicture(PaintBoxRight->Canvas(), PaintBoxRight->width(), PaintBoxRight->height(), PictureUnit,
+                       Run, Example.OperandB);
+    PaintBoxLeft->setAccessibleName(QString::fromStdString(MixedNumberText(Example.OperandA)));
+    PaintBoxRight->setAccessibleName(QString::fromStdString(MixedNumberText(Example.OperandB)));
 }
 
 void TLessonForm::ClearExampleArea() {
@@ -435,13 +443,13 @@ void TLessonForm::ClearExampleArea() {
 }
 
 void TLessonForm::DrawExample() {
-    DrawExampleLine(ExampleArea());
-    PaintBox1->setAccessibleName(QString::fromStdString(ExampleLineText(std::nullopt)));
+    LinePlace = DrawExampleLine(ExampleArea(), Run);
+    PaintBox1->setAccessibleName(QString::fromStdString(ExampleLineText(Run.Example, std::nullopt)));
 }
 
 void TLessonForm::DrawAnswer(const TMixedNumber& Answer) {
-    ::DrawAnswer(ExampleArea(), Answer);
-    PaintBox1->setAccessibleName(QString::fromStdString(ExampleLineText(Answer)));
+    ::DrawAnswer(ExampleArea(), Run, LinePlace, Answer);
+    PaintBox1->setAccessibleName(QString::fromStdString(ExampleLineText(Run.Example, Answer)));
 }
 
 void TLessonForm::ShowMessage(TLessonColour PanelColour, const std::string& Text, TLessonColour TextColour,
@@ -486,8 +494,8 @@ void TLessonForm::StopPeriodicRedraw() {
     Timer3->stop();
 }
 
-void TLessonForm::FinishLesson() {
-    // The counters, the name and the title stay as they are for the summary.
-    if (FormResume != nullptr) FormResume->show();
-    hide();
+void TLessonForm::FinishLesson(const TLessonOutcome& Outcome) {
+    // The summary shows the lesson it was handed, so it takes the outcome before it is shown.
+    if (OutcomeTaker != nullptr) OutcomeTaker->TakeOutcome(Outcome);
+    ShowInstead(this, SummaryForm);
 }

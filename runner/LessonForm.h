@@ -3,10 +3,13 @@
 // lesson runner drives it through the lesson view; its events drive the runner.
 
 #include "runner/ExpressionDrawing.h"
+#include "runner/LessonOutcome.h"
+#include "runner/LessonRunner.h"
 #include "runner/LessonView.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Form.h"
 #include "toolkit/PaintBox.h"
+#include "toolkit/Screen.h"
 
 #include <QAction>
 #include <QMenu>
@@ -16,7 +19,7 @@
 
 class TLessonForm final : public TForm, public TLessonView {
   public:
-    TLessonForm();
+    TLessonForm(TLessonRun& LessonRun, const TPupilChoice& PupilChoice, const TScreenSizes& ScreenSizes);
 
     TPanel* PanelLeft;
     TShape* Shape1;
@@ -57,8 +60,17 @@ class TLessonForm final : public TForm, public TLessonView {
     bool ScrollRight = true;
     bool ScrollLeft = false;
 
-    // The credits window the code word opens; set by program start.
+    // Where the lesson leads: the summary after the eighth example, the continue dialog after the close box,
+    // the credits on the code word; and who takes the finished lesson. Set by program start.
+    TForm* SummaryForm = nullptr;
+    TForm* ContinueForm = nullptr;
     TForm* CreditsForm = nullptr;
+    TLessonOutcomeTaker* OutcomeTaker = nullptr;
+
+    // Fixed by the layout: the fraction bar's pen width (screen height div 300) and the picture unit u
+    // (side panel height div 31; circles have radius 2u and gaps of u).
+    int BarPenWidth = 1;
+    int PictureUnit = 1;
 
     // The example surface as the drawing sees it.
     TExampleArea ExampleArea() const;
@@ -85,7 +97,7 @@ class TLessonForm final : public TForm, public TLessonView {
     void StopPromptScroller() override;
     void StartPeriodicRedraw() override;
     void StopPeriodicRedraw() override;
-    void FinishLesson() override;
+    void FinishLesson(const TLessonOutcome& Outcome) override;
 
     void Timer1Timer();
     void Timer2Timer();
@@ -107,12 +119,15 @@ class TLessonForm final : public TForm, public TLessonView {
     void ClearLessonSurfaces();
     void MatchCodeWord(QChar Key);
 
+    TLessonRun& Run;
+    const TPupilChoice& Choice;
+    const TScreenSizes& Sizes;
+    // Where the current example's line stands, for its answer and the periodic redraw.
+    TExampleLinePlace LinePlace;
+
     std::array<TShape*, 8> Shapes{};
     std::array<TLabel*, 8> Numbers{};
 };
 
 // What a screen reader says of progress mark 1..8 in Colour, e.g. "пример 3: решён с ошибкой".
 QString ProgressMarkText(int Mark, TLessonColour Colour);
-
-// The lesson window of the program; set by program start.
-inline TLessonForm* LessonForm = nullptr;

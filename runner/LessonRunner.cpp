@@ -1,154 +1,160 @@
 #include "runner/LessonRunner.h"
 
-#include "lessons/LessonTable.h"
-#include "random/RandomSource.h"
-#include "runner/LessonTitles.h"
+#include "lessons/LessonCatalogue.h"
 
 namespace {
 
-void ChoosePictureColours() {
-    PictureFillIndex = Random(16);
+void ChoosePictureColours(TLessonRun& Run) {
+    Run.PictureFillIndex = Run.Source.Random(16);
     // Never the fill colour, never navy, purple, teal or gray.
     do {
-        PictureOutlineIndex = Random(13) + 3;
-    } while (PictureOutlineIndex == PictureFillIndex ||
-             (PictureOutlineIndex >= 4 && PictureOutlineIndex <= 7));
+        Run.PictureOutlineIndex = Run.Source.Random(13) + 3;
+    } while (Run.PictureOutlineIndex == Run.PictureFillIndex ||
+             (Run.PictureOutlineIndex >= 4 && Run.PictureOutlineIndex <= 7));
 }
 
-void MakeExample(TLessonView& View) {
-    ExampleNo += 1;
-    ExampleKind = ExampleOrder[static_cast<std::size_t>(ExampleNo)];
-    const std::uint64_t DrawsBefore = RandomDrawCount();
-    FindLesson(LessonNo)->MakeExample(ExampleKind);
-    ExampleDraws = RandomDrawCount() - DrawsBefore;
-    ExampleFontSize = BaseFontSize * 2;
+TGenerator GeneratorFor(TLessonRun& Run, int ExampleKind) {
+    return TGenerator(Run.Source, Run.Example, Run.ExampleOrder, Run.LessonRunCount, Run.LessonNo,
+                      ExampleKind);
+}
+
+void MakeExample(TLessonRun& Run, TLessonView& View) {
+    Run.ExampleNo += 1;
+    Run.ExampleKind = Run.ExampleOrder[static_cast<std::size_t>(Run.ExampleNo)];
+    const std::uint64_t DrawsBefore = Run.Source.DrawCount();
+    {
+        TGenerator Gen = GeneratorFor(Run, Run.ExampleKind);
+        Run.Unit->MakeExample(Gen, Run.ExampleKind);
+    }
+    Run.ExampleDraws = Run.Source.DrawCount() - DrawsBefore;
+    Run.ExampleFontSize = Run.BaseFontSize * 2;
     View.SetAnswerFieldsToZero();
     View.FocusControl(TLessonControl::WholePartField);
-    ChoosePictureColours();
+    ChoosePictureColours(Run);
     View.DrawOperandPictures();
     View.ClearExampleArea();
-    Solution = ComputeSolution();
-    AnswerShown = false;
+    Run.Example.Solution = ComputeSolution(Run.Example);
+    Run.AnswerShown = false;
     View.DrawExample();
     View.EnableCommands(true, false);
-    View.ShowMessage(TLessonColour::ButtonFace, PromptText, TLessonColour::Navy, ExampleFontSize / 2);
-    ExampleHadError = false;
-    ExampleHadShortcoming = false;
-    LessonStep = TLessonStep::Awaiting;
+    View.ShowMessage(TLessonColour::ButtonFace, PromptText, TLessonColour::Navy, Run.ExampleFontSize / 2);
+    Run.ExampleHadError = false;
+    Run.ExampleHadShortcoming = false;
+    Run.Step = TLessonStep::Awaiting;
     View.StartPeriodicRedraw();
 }
 
-void ShowVerdict(TLessonView& View, TLessonColour PanelColour, const std::string& Text) {
-    View.ShowMessage(PanelColour, Text, TLessonColour::White, ExampleFontSize * 3 / 4);
+void ShowVerdict(const TLessonRun& Run, TLessonView& View, TLessonColour PanelColour,
+                 const std::string& Text) {
+    View.ShowMessage(PanelColour, Text, TLessonColour::White, Run.ExampleFontSize * 3 / 4);
 }
 
 } // namespace
 
-TMixedNumber ComputeSolution() {
-    TMixedNumber Result;
-    if (SignText == SignMinus)
-        Result = SubtractMixed(OperandA, OperandB);
-    else if (SignText == SignDivide)
-        Result = DivideMixed(OperandA, OperandB);
-    else if (SignText == SignTimes)
-        Result = MultiplyMixed(OperandA, OperandB);
-    else
-        Result = AddMixed(OperandA, OperandB);
-    NormalizeMixed(Result, Result);
-    return Result;
-}
+bool StartLesson(TLessonRun& Run, TLessonView& View, const TPupilChoice& Choice, std::int32_t BaseFontSize) {
+    const TLessonEntry* Entry = FindLesson(Choice.LessonNo);
+    if (Entry == nullptr) return false;
 
-bool StartLesson(TLessonView& View) {
-    const TLessonUnit* Unit = FindLesson(LessonNo);
-    if (Unit == nullptr) return false;
-
-    BuildExampleOrder();
-    ExampleNo = 0;
-    ErrorCount = 0;
-    WholePartMisses = 0;
-    ReductionMisses = 0;
-    LessonStep = TLessonStep::Starting;
-    LessonRunCount += 1;
-    View.SetCaption(LessonTitleOf(LessonNo));
-    if (Unit->PrepareLesson != nullptr) Unit->PrepareLesson();
-    // Until the first example is made, a press must neither judge against the previous lesson's Solution
+    Run.LessonNo = Choice.LessonNo;
+    Run.PupilName = Choice.PupilName;
+    Run.BaseFontSize = BaseFontSize;
+    Run.Unit = Entry->MakeUnit();
+    {
+        TGenerator Gen = GeneratorFor(Run, 0);
+        Gen.BuildExampleOrder();
+    }
+    Run.ExampleNo = 0;
+    Run.ErrorCount = 0;
+    Run.WholePartMisses = 0;
+    Run.ReductionMisses = 0;
+    Run.Step = TLessonStep::Starting;
+    // The count wraps as the 32-bit counter it is, instead of overflowing.
+    Run.LessonRunCount = static_cast<std::int32_t>(static_cast<std::uint32_t>(Run.LessonRunCount) + 1u);
+    View.SetCaption(Entry->Title);
+    {
+        TGenerator Gen = GeneratorFor(Run, 0);
+        Run.Unit->PrepareLesson(Gen);
+    }
+    // Until the first example is made, a press must neither judge against the previous lesson's solution
     // nor move on.
     View.EnableCommands(false, false);
-    View.ShowGreeting(PupilName + "!");
+    View.ShowGreeting(Run.PupilName + "!");
     View.StartStartTimer();
     View.StartPromptScroller(true);
-    LessonTitle = LessonTitleOf(LessonNo);
+    Run.LessonTitle = Entry->Title;
     View.SetProgressMark(1, TLessonColour::Yellow);
     for (int Mark = 2; Mark <= 8; ++Mark) View.SetProgressMark(Mark, TLessonColour::Teal);
     return true;
 }
 
-bool MakeNextExample(TLessonView& View) {
-    if (LessonStep != TLessonStep::Starting) return false;
-    MakeExample(View);
+bool MakeNextExample(TLessonRun& Run, TLessonView& View) {
+    if (Run.Step != TLessonStep::Starting) return false;
+    MakeExample(Run, View);
     return true;
 }
 
-bool JudgeAnswer(TLessonView& View) {
-    if (LessonStep != TLessonStep::Awaiting) return false;
+bool JudgeAnswer(TLessonRun& Run, TLessonView& View) {
+    if (Run.Step != TLessonStep::Awaiting) return false;
     View.StopPromptScroller();
-    RawAnswer = View.ReadAnswerFields();
+    Run.RawAnswer = View.ReadAnswerFields();
     // A whole-number answer is entered with numerator 0; the denominator field is then ignored.
-    if (RawAnswer.Num == 0) RawAnswer.Den = 1;
+    if (Run.RawAnswer.Num == 0) Run.RawAnswer.Den = 1;
+    const TMixedNumber& Solution = Run.Example.Solution;
 
-    if (RawAnswer == Solution) {
-        ShowVerdict(View, TLessonColour::Green, VerdictRight);
+    if (Run.RawAnswer == Solution) {
+        ShowVerdict(Run, View, TLessonColour::Green, VerdictRight);
         View.DrawAnswer(Solution);
         View.EnableCommands(false, true);
         View.FocusControl(TLessonControl::NextButton);
-        AnswerShown = true;
-        ShownAnswer = RawAnswer;
-        LessonStep = TLessonStep::Solved;
+        Run.AnswerShown = true;
+        Run.ShownAnswer = Run.RawAnswer;
+        Run.Step = TLessonStep::Solved;
         return true;
     }
 
-    NormalizedAnswer = RawAnswer;
-    if (RawAnswer.Den > 0) NormalizeMixed(NormalizedAnswer, NormalizedAnswer);
-    if (NormalizedAnswer != Solution) {
-        ShowVerdict(View, TLessonColour::Red, VerdictError);
-        ErrorCount += 1;
-        ExampleHadError = true;
+    Run.NormalizedAnswer = Run.RawAnswer;
+    if (Run.RawAnswer.Den > 0) NormalizeMixed(Run.NormalizedAnswer, Run.NormalizedAnswer);
+    if (Run.NormalizedAnswer != Solution) {
+        ShowVerdict(Run, View, TLessonColour::Red, VerdictError);
+        Run.ErrorCount += 1;
+        Run.ExampleHadError = true;
         View.FocusControl(TLessonControl::WholePartField);
         return true;
     }
 
     // The value is right but the form is not. An answer that lacks both the whole part and the reduction
     // counts only as a whole-part miss.
-    ExampleHadShortcoming = true;
-    AnswerShown = true;
-    ShownAnswer = RawAnswer;
-    if (RawAnswer.Num < RawAnswer.Den) {
-        ShowVerdict(View, TLessonColour::Fuchsia, VerdictReduce);
-        ReductionMisses += 1;
+    Run.ExampleHadShortcoming = true;
+    Run.AnswerShown = true;
+    Run.ShownAnswer = Run.RawAnswer;
+    if (Run.RawAnswer.Num < Run.RawAnswer.Den) {
+        ShowVerdict(Run, View, TLessonColour::Fuchsia, VerdictReduce);
+        Run.ReductionMisses += 1;
         View.FocusControl(TLessonControl::NumeratorField);
     } else {
-        ShowVerdict(View, TLessonColour::Fuchsia, VerdictWholePart);
-        WholePartMisses += 1;
+        ShowVerdict(Run, View, TLessonColour::Fuchsia, VerdictWholePart);
+        Run.WholePartMisses += 1;
         View.FocusControl(TLessonControl::WholePartField);
     }
-    View.DrawAnswer(RawAnswer);
+    View.DrawAnswer(Run.RawAnswer);
     return true;
 }
 
-bool NextExampleOrFinish(TLessonView& View) {
-    if (LessonStep != TLessonStep::Solved) return false;
-    if (ExampleNo >= 8) {
-        LessonStep = TLessonStep::Over;
-        View.FinishLesson();
+bool NextExampleOrFinish(TLessonRun& Run, TLessonView& View) {
+    if (Run.Step != TLessonStep::Solved) return false;
+    if (Run.ExampleNo >= 8) {
+        Run.Step = TLessonStep::Over;
+        View.FinishLesson(
+            {Run.LessonNo, Run.ErrorCount, Run.WholePartMisses, Run.ReductionMisses, Run.PupilName});
         View.StopPeriodicRedraw();
         return true;
     }
-    const TLessonColour Outcome = ExampleHadError         ? TLessonColour::Red
-                                  : ExampleHadShortcoming ? TLessonColour::Fuchsia
-                                                          : TLessonColour::Green;
-    View.SetProgressMark(ExampleNo, Outcome);
-    View.SetProgressMark(ExampleNo + 1, TLessonColour::Yellow);
-    MakeExample(View);
+    const TLessonColour Outcome = Run.ExampleHadError         ? TLessonColour::Red
+                                  : Run.ExampleHadShortcoming ? TLessonColour::Fuchsia
+                                                              : TLessonColour::Green;
+    View.SetProgressMark(Run.ExampleNo, Outcome);
+    View.SetProgressMark(Run.ExampleNo + 1, TLessonColour::Yellow);
+    MakeExample(Run, View);
     View.StartPromptScroller(false);
     return true;
 }

@@ -3,6 +3,7 @@
 // window implements it; the examples tool and the tests implement it without a screen.
 
 #include "arith/MixedNumber.h"
+#include "runner/LessonOutcome.h"
 
 #include <string>
 
@@ -26,7 +27,7 @@ struct TLessonView {
     // The three answer fields: whole part, numerator, denominator.
     virtual TMixedNumber ReadAnswerFields() = 0;
 
-    // Paints both side boxes navy and pictures OperandA and OperandB in the colours the runner chose.
+    // Paints both side boxes navy and pictures the example's operands in the colours the runner chose.
     virtual void DrawOperandPictures() = 0;
     virtual void ClearExampleArea() = 0;
     // The example, centred, followed by " = ?".
@@ -47,6 +48,6 @@ struct TLessonView {
     virtual void StartPeriodicRedraw() = 0;
     virtual void StopPeriodicRedraw() = 0;
 
-    // After the eighth example: shows the summary and hides the lesson window.
-    virtual void FinishLesson() = 0;
+    // After the eighth example: hands the lesson's outcome on, shows the summary and hides the lesson window.
+    virtual void FinishLesson(const TLessonOutcome& Outcome) = 0;
 };

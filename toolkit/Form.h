@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <utility>
+
 class QAbstractButton;
 class QMenuBar;
 class QShortcutEvent;
@@ -91,10 +93,12 @@ class TForm : public QWidget {
     bool AwaitingShowActivation = false;
 };
 
-// Program start: constructs the window, sets its global reference (typed as the window or as a form), then
-// runs its creation handler, so that the handler may already reach the window through the reference.
-template <typename TWindow, typename TReference> TWindow* CreateForm(TReference*& Reference) {
-    auto* Window = new TWindow();
+// Program start: constructs the window from what it is handed, sets program start's reference to it (typed as
+// the window or as a form), then runs its creation handler, so that the handler may already reach the window
+// through the reference.
+template <typename TWindow, typename TReference, typename... TArguments>
+TWindow* CreateForm(TReference*& Reference, TArguments&&... Arguments) {
+    auto* Window = new TWindow(std::forward<TArguments>(Arguments)...);
     Reference = Window;
     Window->RunFormCreate();
     return Window;

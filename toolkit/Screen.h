@@ -6,6 +6,15 @@
 #include <QMargins>
 #include <QString>
 
+#include <cstdint>
+
+// The sizes the windows derive from the screen, once: set by the greeting's creation (which the lesson
+// window, the summary, the results window and the continue dialog are created after) and read by them.
+struct TScreenSizes {
+    // Screen height div 32, in points.
+    std::int32_t BaseFontSize = 0;
+};
+
 // The primary screen's full size in pixels.
 int ScreenWidth();
 int ScreenHeight();

@@ -79,15 +79,15 @@ class EveryControlNamed : public Pupil, public testing::WithParamInterface<const
 
 TEST_P(EveryControlNamed, InTheStateThePupilSeesItIn) {
     const std::vector<TWindowRow> Rows = {
-        {"title", [] { QTest::qWait(1100); }, [] { return MainForm1; }},
-        {"chooser", [] { ToChooser(); }, [] { return FormMainMenu; }},
-        {"greeting", [] { ToGreeting(); }, [] { return Form3; }},
-        {"lesson", [] { ToLesson(); }, [] { return LessonForm; }},
-        {"summary", [] { ToSummary(); }, [] { return FormResume; }},
-        {"results", [] { ToResults(); }, [] { return FormResults; }},
-        {"continue", [] { ToContinueDialog(); }, [] { return FormRestart; }},
-        {"credits", [] { ToCredits(); }, [] { return FormLabel; }},
-        {"about", [] { ToAbout(); }, [] { return FormAbout; }},
+        {"title", [] { QTest::qWait(1100); }, [this] { return Program.Windows.Title; }},
+        {"chooser", [this] { ToChooser(); }, [this] { return Program.Windows.Chooser; }},
+        {"greeting", [this] { ToGreeting(); }, [this] { return Program.Windows.Greeting; }},
+        {"lesson", [this] { ToLesson(); }, [this] { return Program.Windows.Lesson; }},
+        {"summary", [this] { ToSummary(); }, [this] { return Program.Windows.Summary; }},
+        {"results", [this] { ToResults(); }, [this] { return Program.Windows.Results; }},
+        {"continue", [this] { ToContinueDialog(); }, [this] { return Program.Windows.Continue; }},
+        {"credits", [this] { ToCredits(); }, [this] { return Program.Windows.Credits; }},
+        {"about", [this] { ToAbout(); }, [this] { return Program.Windows.About; }},
     };
     for (const TWindowRow& Row : Rows) {
         if (std::string(Row.Window) != GetParam()) continue;
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, EveryControlNamed,
 // ---- What the painted parts say
 
 TEST_F(Pupil, PaintedPartsSayWhatTheyShow) {
-    const auto* Title = static_cast<TMainForm1*>(MainForm1);
+    const TMainForm1* Title = Program.Windows.Title;
     for (QWidget* Strip :
          {static_cast<QWidget*>(Title->PaintBoxLeft), static_cast<QWidget*>(Title->PaintBoxRight)}) {
         EXPECT_EQ(NameOf(Strip), QStringLiteral("Картинка: дроби кругами"));
@@ -122,12 +122,12 @@ TEST_F(Pupil, PaintedPartsSayWhatTheyShow) {
         EXPECT_EQ(Accessible(Title->Client())->indexOfChild(Accessible(Decoration)), -1);
 
     ToLesson();
-    QAccessibleInterface* Example = Accessible(LessonForm->PaintBox1);
+    QAccessibleInterface* Example = Accessible(Program.Windows.Lesson->PaintBox1);
     ASSERT_NE(Example->textInterface(), nullptr);
     const QString Line = Example->text(QAccessible::Name);
     EXPECT_TRUE(Line.endsWith(QStringLiteral(" = ?"))) << Line.toStdString();
     EXPECT_EQ(Example->textInterface()->text(0, Example->textInterface()->characterCount()), Line);
-    QAccessibleInterface* Verdict = Accessible(LessonForm->PanelHelp);
+    QAccessibleInterface* Verdict = Accessible(Program.Windows.Lesson->PanelHelp);
     EXPECT_EQ(Verdict->role(), QAccessible::Notification);
     EXPECT_EQ(Verdict->text(QAccessible::Name), QString::fromStdString(PromptText));
 }
@@ -136,11 +136,11 @@ TEST_F(Pupil, PaintedPartsSayWhatTheyShow) {
 
 TEST_F(Pupil, ProgressMarksSayEachExamplesOutcome) {
     ToLesson();
-    const auto Marks = [] {
+    const auto Marks = [Lesson = Program.Windows.Lesson] {
         std::vector<QString> Said;
         for (int Mark = 1; Mark <= 8; ++Mark) {
-            Said.push_back(DescriptionOf(LessonForm->ProgressShape(Mark)));
-            EXPECT_EQ(NameOf(LessonForm->ProgressShape(Mark)), Said.back());
+            Said.push_back(DescriptionOf(Lesson->ProgressShape(Mark)));
+            EXPECT_EQ(NameOf(Lesson->ProgressShape(Mark)), Said.back());
         }
         return Said;
     };
@@ -155,17 +155,18 @@ TEST_F(Pupil, ProgressMarksSayEachExamplesOutcome) {
                                  "впереди"}));
 
     // Example 1: a wrong answer first.
-    Answer({Solution.Whole + 1, Solution.Num, Solution.Den == 0 ? 1 : Solution.Den});
-    ASSERT_EQ(LessonForm->LabelMessage->text(), QString::fromStdString(VerdictError));
+    Answer({Solution().Whole + 1, Solution().Num, Solution().Den == 0 ? 1 : Solution().Den});
+    ASSERT_EQ(Program.Windows.Lesson->LabelMessage->text(), QString::fromStdString(VerdictError));
     EXPECT_EQ(Marks()[0], QStringLiteral("пример 1: текущий"))
         << "a mark is judged only when its example is over";
     SolveAndGoOn();
     // Example 2: right but not fully simplified, then right.
-    const TMixedNumber Unsimplified = Solution.Num != 0
-                                          ? TMixedNumber{Solution.Whole, 2 * Solution.Num, 2 * Solution.Den}
-                                          : TMixedNumber{Solution.Whole - 1, 2, 2};
+    const TMixedNumber Unsimplified =
+        Solution().Num != 0 ? TMixedNumber{Solution().Whole, 2 * Solution().Num, 2 * Solution().Den}
+                            : TMixedNumber{Solution().Whole - 1, 2, 2};
     Answer(Unsimplified);
-    ASSERT_TRUE(ExampleHadShortcoming) << LessonForm->LabelMessage->text().toStdString();
+    ASSERT_TRUE(Program.State.Lesson.ExampleHadShortcoming)
+        << Program.Windows.Lesson->LabelMessage->text().toStdString();
     SolveAndGoOn();
     // Example 3: right at once.
     SolveAndGoOn();
@@ -179,7 +180,7 @@ TEST_F(Pupil, ProgressMarksSayEachExamplesOutcome) {
 // underlined letter, and no mouse at all.
 TEST_F(Pupil, TheWholeRoadByKeysAlone) {
     ToResults();
-    const TFormResults* Table = ResultsWindow();
+    const TFormResults* Table = Program.Windows.Results;
     EXPECT_EQ(Table->Memo2->Lines(), QStringList{QStringLiteral("Маша")});
     EXPECT_EQ(
         DescriptionOf(Table->Panel1),
@@ -190,12 +191,12 @@ TEST_F(Pupil, TheWholeRoadByKeysAlone) {
     EXPECT_FALSE(Table->BitBtn2->isEnabled());
     Key(Qt::Key_Space);
     Key(Qt::Key_Return);
-    WaitActive(Form3);
+    WaitActive(Program.Windows.Greeting);
 
     // The greeting closed: the continue dialog, where the arrows pass over the choice that cannot be made.
-    CloseBox(Form3);
-    WaitActive(FormRestart);
-    TFormRestart* Dialog = Continue();
+    CloseBox(Program.Windows.Greeting);
+    WaitActive(Program.Windows.Continue);
+    const TFormRestart* Dialog = Program.Windows.Continue;
     ASSERT_TRUE(Dialog->RadioButton3->isEnabled());
     ASSERT_EQ(Focused(), Dialog->RadioButton1);
     for (int Down = 0; Down < 3; ++Down) Key(Qt::Key_Down);
@@ -206,7 +207,7 @@ TEST_F(Pupil, TheWholeRoadByKeysAlone) {
 
 TEST_F(Pupil, ContinueDialogSkipsTheChoicesItCannotOffer) {
     ToContinueDialog();
-    TFormRestart* Dialog = Continue();
+    const TFormRestart* Dialog = Program.Windows.Continue;
     ASSERT_FALSE(Dialog->RadioButton1->isEnabled());
     ASSERT_FALSE(Dialog->RadioButton3->isEnabled());
     // A screen reader hears which choices are greyed out.
@@ -219,12 +220,12 @@ TEST_F(Pupil, ContinueDialogSkipsTheChoicesItCannotOffer) {
     Key(Qt::Key_Up);
     EXPECT_EQ(Focused(), Dialog->RadioButton2);
     Key(Qt::Key_Return);
-    WaitActive(FormMainMenu);
+    WaitActive(Program.Windows.Chooser);
 }
 
 TEST_F(Pupil, SummaryTakesAChoiceAndEnter) {
     ToSummary();
-    TFormResume* Window = Summary();
+    const TFormResume* Window = Program.Windows.Summary;
     // An arrow makes the choice; Tab goes on to OK, which Space presses.
     Key(Qt::Key_Down);
     EXPECT_TRUE(Window->RadioButton2->isChecked());
@@ -232,12 +233,12 @@ TEST_F(Pupil, SummaryTakesAChoiceAndEnter) {
     Key(Qt::Key_Tab);
     EXPECT_EQ(Focused(), Window->BitBtn2);
     Key(Qt::Key_Space);
-    WaitActive(FormMainMenu);
+    WaitActive(Program.Windows.Chooser);
 }
 
 TEST_F(Pupil, AboutWindowClosesWithEnter) {
     ToAbout();
-    EXPECT_EQ(Focused(), static_cast<TFormAbout*>(FormAbout)->BitBtn1);
+    EXPECT_EQ(Focused(), Program.Windows.About->BitBtn1);
     Key(Qt::Key_Return);
-    EXPECT_FALSE(FormAbout->isVisible());
+    EXPECT_FALSE(Program.Windows.About->isVisible());
 }

@@ -29,85 +29,87 @@ class Pupil : public ProgramWindows {
     static void Alt(QChar Letter) { PressAlt(Focused(), Letter); }
     static void TypeText(const QString& Text) { Type(Focused(), Text); }
 
-    static TFormMainMenu* Chooser() { return static_cast<TFormMainMenu*>(FormMainMenu); }
-    static TFormResume* Summary() { return static_cast<TFormResume*>(FormResume); }
-    static TFormResults* ResultsWindow() { return static_cast<TFormResults*>(FormResults); }
-    static TFormRestart* Continue() { return static_cast<TFormRestart*>(FormRestart); }
+    // The exact result of the example on the screen.
+    const TMixedNumber& Solution() const { return Program.State.Lesson.Example.Solution; }
 
-    static void ToChooser() {
+    void ToChooser() {
         Alt(u'с');
-        WaitActive(FormMainMenu);
+        WaitActive(Program.Windows.Chooser);
     }
     // Lesson 1: the first topic and its first lesson, each chosen with the arrow keys.
-    static void ToGreeting() {
+    void ToGreeting() {
         ToChooser();
-        ASSERT_EQ(Focused(), Chooser()->Topic1);
+        const TFormMainMenu* Chooser = Program.Windows.Chooser;
+        ASSERT_EQ(Focused(), Chooser->Topic1);
         Key(Qt::Key_Down);
         Key(Qt::Key_Up);
-        ASSERT_TRUE(Chooser()->Topic1->isChecked());
+        ASSERT_TRUE(Chooser->Topic1->isChecked());
         Key(Qt::Key_Tab);
-        ASSERT_EQ(Focused(), Chooser()->RadioButton1);
+        ASSERT_EQ(Focused(), Chooser->RadioButton1);
         Key(Qt::Key_Space);
-        ASSERT_EQ(LessonNo, 1);
+        ASSERT_EQ(Program.State.Choice.LessonNo, 1);
         Key(Qt::Key_Return);
-        WaitActive(Form3);
+        WaitActive(Program.Windows.Greeting);
     }
-    static void ToLesson() {
+    void ToLesson() {
         ToGreeting();
         TypeText(QStringLiteral("Маша"));
         Key(Qt::Key_Return);
-        WaitActive(LessonForm);
-        ASSERT_TRUE(QTest::qWaitFor([] { return ExampleNo == 1 && LessonStep == TLessonStep::Awaiting; }));
+        WaitActive(Program.Windows.Lesson);
+        const TLessonRun& Lesson = Program.State.Lesson;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&Lesson] { return Lesson.ExampleNo == 1 && Lesson.Step == TLessonStep::Awaiting; }));
     }
     // Typed into the three fields, from the whole part on, and given with Enter. A field selects its text
     // when the focus comes to it, so what is typed replaces what stood there.
-    static void Answer(const TMixedNumber& Given) {
-        for (int Back = 0; Back < 3 && Focused() != LessonForm->SpinEditIntPart; ++Back)
+    void Answer(const TMixedNumber& Given) {
+        const TLessonForm* Lesson = Program.Windows.Lesson;
+        for (int Back = 0; Back < 3 && Focused() != Lesson->SpinEditIntPart; ++Back)
             Key(Qt::Key_Tab, Qt::ShiftModifier);
-        ASSERT_EQ(Focused(), LessonForm->SpinEditIntPart);
+        ASSERT_EQ(Focused(), Lesson->SpinEditIntPart);
         TypeText(QString::number(Given.Whole));
         Key(Qt::Key_Tab);
         TypeText(QString::number(Given.Num));
         Key(Qt::Key_Tab);
-        ASSERT_EQ(Focused(), LessonForm->SpinEditDen);
+        ASSERT_EQ(Focused(), Lesson->SpinEditDen);
         TypeText(QString::number(Given.Den));
         Key(Qt::Key_Return);
     }
     // The right answer, and Enter on Next, to which the focus has gone.
-    static void SolveAndGoOn() {
-        Answer(Solution);
-        ASSERT_EQ(LessonStep, TLessonStep::Solved);
-        ASSERT_EQ(Focused(), LessonForm->BitBtn2);
+    void SolveAndGoOn() {
+        Answer(Solution());
+        ASSERT_EQ(Program.State.Lesson.Step, TLessonStep::Solved);
+        ASSERT_EQ(Focused(), Program.Windows.Lesson->BitBtn2);
         Key(Qt::Key_Return);
     }
-    static void ToSummary() {
+    void ToSummary() {
         ToLesson();
         for (int Example = 1; Example <= 8; ++Example) SolveAndGoOn();
-        WaitActive(FormResume);
+        WaitActive(Program.Windows.Summary);
     }
     // "вывести оценки", two arrows down from the first choice, and Enter.
-    static void ToResults() {
+    void ToResults() {
         ToSummary();
-        ASSERT_EQ(Focused(), Summary()->RadioButton1);
+        ASSERT_EQ(Focused(), Program.Windows.Summary->RadioButton1);
         Key(Qt::Key_Down);
         Key(Qt::Key_Down);
-        ASSERT_TRUE(Summary()->RadioButton3->isChecked());
+        ASSERT_TRUE(Program.Windows.Summary->RadioButton3->isChecked());
         Key(Qt::Key_Return);
-        WaitActive(FormResults);
+        WaitActive(Program.Windows.Results);
     }
-    static void ToContinueDialog() {
+    void ToContinueDialog() {
         ToChooser();
-        CloseBox(FormMainMenu);
-        WaitActive(FormRestart);
+        CloseBox(Program.Windows.Chooser);
+        WaitActive(Program.Windows.Continue);
     }
-    static void ToAbout() {
-        ASSERT_EQ(QApplication::activeWindow(), MainForm1);
+    void ToAbout() {
+        ASSERT_EQ(QApplication::activeWindow(), Program.Windows.Title);
         Alt(u'о');
-        WaitActive(FormAbout);
+        WaitActive(Program.Windows.About);
     }
-    static void ToCredits() {
+    void ToCredits() {
         ToLesson();
         TypeText(QStringLiteral("credit"));
-        WaitActive(FormLabel);
+        WaitActive(Program.Windows.Credits);
     }
 };

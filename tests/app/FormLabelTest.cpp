@@ -21,8 +21,8 @@ void TypeTheCodeWord() {
 }
 
 TEST(CreditsWindow, ShowsTheSameCentredTextsEveryTimeItOpens) {
-    CreateProgramWindows();
-    TFormLabel* Credits = FormLabel;
+    TProgram& Program = CreateProgramWindows();
+    TFormLabel* Credits = Program.Windows.Credits;
     EXPECT_EQ(Credits->windowTitle(), QStringLiteral("Зорбалит"));
     EXPECT_EQ(Credits->ClientWidth(), 294);
     EXPECT_EQ(Credits->ClientHeight(), 152);
@@ -40,19 +40,21 @@ TEST(CreditsWindow, ShowsTheSameCentredTextsEveryTimeItOpens) {
     EXPECT_FALSE(Credit.isEmpty());
 
     // The pupil's way in is the code word typed in a lesson; each opening comes back to the lesson window.
-    OpenLessonWindow(1, "Маша");
-    ASSERT_TRUE(QTest::qWaitForWindowActive(LessonForm));
-    ASSERT_TRUE(QTest::qWaitFor([] { return ExampleNo == 1; }));
+    TLessonForm* Lesson = Program.Windows.Lesson;
+    const TLessonRun& Run = Program.State.Lesson;
+    OpenLessonWindow(Program, 1, "Маша");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Lesson));
+    ASSERT_TRUE(QTest::qWaitFor([&Run] { return Run.ExampleNo == 1; }));
     for (int Opening = 0; Opening < 2; ++Opening) {
         SCOPED_TRACE("opening " + std::to_string(Opening + 1));
-        LessonForm->CodeWordPrefix.clear();
+        Lesson->CodeWordPrefix.clear();
         TypeTheCodeWord();
         ASSERT_TRUE(QTest::qWaitForWindowActive(Credits));
         EXPECT_EQ(Credits->Label2->text(), Credit);
         Credits->close();
         EXPECT_TRUE(Credits->isHidden());
-        LessonForm->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(LessonForm));
+        Lesson->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Lesson));
     }
     DestroyProgramWindows();
 }

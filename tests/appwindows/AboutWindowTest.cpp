@@ -1,9 +1,5 @@
 #include "ProgramWindows.h"
 
-#include "app/FormAbout.h"
-#include "app/FormLabel.h"
-#include "app/MainForm1.h"
-
 namespace {
 
 class AboutWindow : public ProgramWindows {
@@ -12,7 +8,7 @@ class AboutWindow : public ProgramWindows {
 
     void SetUp() override {
         ProgramWindows::SetUp();
-        Form = static_cast<TFormAbout*>(FormAbout);
+        Form = Program.Windows.About;
         Form->show();
         WaitActive(Form);
     }
@@ -20,7 +16,7 @@ class AboutWindow : public ProgramWindows {
 
 // Opened from the title window each time, as the pupil does.
 TEST_F(AboutWindow, EnterOrSpaceOrAClickClosesItAtOnce) {
-    auto* Title = static_cast<TMainForm1*>(MainForm1);
+    TMainForm1* Title = Program.Windows.Title;
     const std::pair<const char*, std::function<void()>> Ways[] = {
         {"Enter", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }},
         {"Space", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); }},
@@ -28,8 +24,8 @@ TEST_F(AboutWindow, EnterOrSpaceOrAClickClosesItAtOnce) {
     };
     for (const auto& [Name, Close] : Ways) {
         SCOPED_TRACE(Name);
-        MainForm1->activateWindow();
-        WaitActive(MainForm1);
+        Title->activateWindow();
+        WaitActive(Title);
         Title->N5->trigger();
         WaitActive(Form);
         ASSERT_EQ(QApplication::focusWidget(), Form->BitBtn1);
@@ -48,7 +44,7 @@ TEST_F(AboutWindow, SaysWhatTheProgramIsAndNothingMadeUp) {
     EXPECT_TRUE(Lines[4].isEmpty());
     EXPECT_EQ(Lines[5], QStringLiteral("Команда «Зорбалит»"));
     EXPECT_TRUE(Lines[11].isEmpty());
-    EXPECT_EQ(Lines[12], FormLabel->Label2->text()) << "the credit line of the credits window";
+    EXPECT_EQ(Lines[12], Program.Windows.Credits->Label2->text()) << "the credit line of the credits window";
     for (const QString& Line : Lines) {
         EXPECT_FALSE(Line.contains(u'@') || Line.contains(QStringLiteral("www")) ||
                      Line.contains(QStringLiteral("http")))
@@ -62,10 +58,10 @@ TEST_F(AboutWindow, SaysWhatTheProgramIsAndNothingMadeUp) {
 }
 
 TEST_F(AboutWindow, StaysOpenWhileThePupilGoesOn) {
-    MainForm1->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+    Program.Windows.Title->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
     EXPECT_EQ(Shown(), Only({"FormMainMenu", "FormAbout"}));
     // The pupil clicks back into the about window once the chooser is up.
-    WaitActive(FormMainMenu);
+    WaitActive(Program.Windows.Chooser);
     Form->activateWindow();
     WaitActive(Form);
     EXPECT_EQ(QApplication::focusWidget(), Form->BitBtn1);

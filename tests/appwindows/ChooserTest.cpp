@@ -1,9 +1,7 @@
 #include "ProgramWindows.h"
 
-#include "app/FormAbout.h"
-#include "app/FormMainMenu.h"
-#include "app/hi.h"
-#include "app/LessonDescriptions.h"
+#include "app/ChooserTexts.h"
+#include "lessons/LessonCatalogue.h"
 
 namespace {
 
@@ -13,8 +11,8 @@ class Chooser : public ProgramWindows {
 
     void SetUp() override {
         ProgramWindows::SetUp();
-        Form = static_cast<TFormMainMenu*>(FormMainMenu);
-        static_cast<QPushButton*>(MainForm1->findChild<QPushButton*>(QStringLiteral("BitBtn1")))->click();
+        Form = Program.Windows.Chooser;
+        Program.Windows.Title->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
         WaitActive(Form);
     }
     // Shown anew, as the summary or the continue dialog would.
@@ -39,7 +37,7 @@ struct TClickRow {
     const char* Enabled;  // per button: 1 enabled, 0 disabled
     int Checked;          // the checked lesson button, 0 for none
     bool Ok;
-    int Lesson;      // LessonNo afterwards; it starts at 7 for every row
+    int Lesson;      // the chosen lesson afterwards; it starts at 7 for every row
     int Description; // the lesson whose description is shown, 0 for the general text
 };
 
@@ -89,7 +87,7 @@ const TClickRow ClickRows[] = {
 TEST_F(Chooser, ClicksOnTopicsAndLessonsSetTheButtonsTheDescriptionAndLessonNo) {
     for (const TClickRow& Row : ClickRows) {
         SCOPED_TRACE(Row.Name);
-        LessonNo = 7;
+        Program.State.Choice.LessonNo = 7;
         ShowAgain();
         for (const char* Click : Row.Clicks) {
             const int No = Click[1] - '0';
@@ -108,7 +106,7 @@ TEST_F(Chooser, ClicksOnTopicsAndLessonsSetTheButtonsTheDescriptionAndLessonNo) 
         EXPECT_EQ(Enabled.toStdString(), Row.Enabled);
         EXPECT_EQ(Checked, Row.Checked);
         EXPECT_EQ(Form->BitBtn1->isEnabled(), Row.Ok);
-        EXPECT_EQ(LessonNo, Row.Lesson);
+        EXPECT_EQ(Program.State.Choice.LessonNo, Row.Lesson);
         EXPECT_EQ(Description(),
                   Lines(Row.Description == 0 ? GeneralText() : LessonDescription(Row.Description)));
     }
@@ -185,7 +183,7 @@ TEST_F(Chooser, ShowsTheGeneralTextWithoutATopic) {
             QStringLiteral("В памяти компьютера сохраняются результаты решения 10 последних вариантов (имя "
                            "учащегося, номер урока, количество ошибок и недочетов, выставленная оценка)."),
         }));
-    EXPECT_EQ(LessonNo, 0) << "no lesson before the first pick";
+    EXPECT_EQ(Program.State.Choice.LessonNo, 0) << "no lesson before the first pick";
     EXPECT_EQ(Form->TopicNo(), 0);
     EXPECT_FALSE(Form->BitBtn1->isEnabled());
     for (int K = 1; K <= 5; ++K) {
@@ -199,23 +197,24 @@ TEST_F(Chooser, OkAndADoubleClickOnAnEnabledLessonLeadToTheGreeting) {
     Form->RadioButton3->click();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(Shown(), Only({"Form3"}));
-    EXPECT_EQ(LessonNo, 8);
+    EXPECT_EQ(Program.State.Choice.LessonNo, 8);
 
     ShowAgain();
-    Form3->hide();
+    Program.Windows.Greeting->hide();
     Form->Topic1->click();
     DoubleClick(Form->RadioButton4);
     EXPECT_EQ(Shown(), Only({"Form3"})) << "one gesture picks lesson 4 and starts it";
-    EXPECT_EQ(LessonNo, 4);
-    WaitActive(Form3);
-    EXPECT_EQ(Form3->windowTitle(), QStringLiteral("Урок 4. Сложение обыкновенных дробей"));
+    EXPECT_EQ(Program.State.Choice.LessonNo, 4);
+    WaitActive(Program.Windows.Greeting);
+    EXPECT_EQ(Program.Windows.Greeting->windowTitle(),
+              QStringLiteral("Урок 4. Сложение обыкновенных дробей"));
 }
 
 TEST_F(Chooser, ADoubleClickOnADisabledLessonDoesNothing) {
     Form->Topic6->click();
     DoubleClick(Form->RadioButton2);
     EXPECT_EQ(Shown(), Only({"FormMainMenu"}));
-    EXPECT_EQ(LessonNo, 18);
+    EXPECT_EQ(Program.State.Choice.LessonNo, 18);
     EXPECT_FALSE(Form->RadioButton2->isChecked());
 }
 
@@ -224,18 +223,20 @@ TEST_F(Chooser, TheCloseBoxLeadsToTheContinueDialogAndKeepsLessonNo) {
     CloseBox(Form);
     EXPECT_EQ(Shown(), Only({"FormRestart"}));
     EXPECT_FALSE(ProgramEnded());
-    EXPECT_EQ(LessonNo, 19);
+    EXPECT_EQ(Program.State.Choice.LessonNo, 19);
 }
 
-// Back from the still open about window, the chooser starts over, as when it is shown, and LessonNo stays.
+// Back from the still open about window, the chooser starts over, as when it is shown, and the chosen lesson
+// stays.
 TEST_F(Chooser, AReturnByClickResetsTheChoice) {
-    FormAbout->show();
-    WaitActive(FormAbout);
+    TFormAbout* About = Program.Windows.About;
+    About->show();
+    WaitActive(About);
     Form->Topic1->click();
     Form->RadioButton2->click();
-    ASSERT_EQ(LessonNo, 2);
-    FormAbout->activateWindow();
-    WaitActive(FormAbout);
+    ASSERT_EQ(Program.State.Choice.LessonNo, 2);
+    About->activateWindow();
+    WaitActive(About);
     Form->activateWindow();
     WaitActive(Form);
     EXPECT_EQ(Form->TopicNo(), 0);
@@ -246,7 +247,7 @@ TEST_F(Chooser, AReturnByClickResetsTheChoice) {
     EXPECT_EQ(Form->RadioButton1->text(), QStringLiteral("Урок 1")) << "captions of the last topic";
     EXPECT_FALSE(Form->BitBtn1->isEnabled());
     EXPECT_EQ(Description(), Lines(GeneralText()));
-    EXPECT_EQ(LessonNo, 2);
+    EXPECT_EQ(Program.State.Choice.LessonNo, 2);
     // The group box hands its focus on to its first topic, which stays unchecked.
     EXPECT_TRUE(Form->GroupBoxTopic->isAncestorOf(QApplication::focusWidget()));
 }

@@ -1,8 +1,5 @@
 #include "ProgramWindows.h"
 
-#include "app/FormAbout.h"
-#include "app/hi.h"
-
 #include <QClipboard>
 
 namespace {
@@ -13,12 +10,11 @@ class Greeting : public ProgramWindows {
 
     void SetUp() override {
         ProgramWindows::SetUp();
-        Form = static_cast<TForm3*>(Form3);
-        LessonNo = 11;
-        PupilName = "before";
-        MainForm1->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+        Form = Program.Windows.Greeting;
+        Program.State.Choice = {11, "before"};
+        Program.Windows.Title->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
         Form->show();
-        FormMainMenu->hide();
+        Program.Windows.Chooser->hide();
         WaitActive(Form);
     }
     void Open() {
@@ -32,7 +28,6 @@ class Greeting : public ProgramWindows {
 
 TEST_F(Greeting, TheCaptionIsTheLessonTitleAndTheFieldStartsEmptyWithTheFocus) {
     EXPECT_EQ(Form->windowTitle(), QStringLiteral("Урок 11. Сложение и иычитание обыкновенных дробей"));
-    EXPECT_EQ(LessonTitle, "Урок 11. Сложение и иычитание обыкновенных дробей");
     EXPECT_TRUE(Field()->text().isEmpty());
     EXPECT_EQ(QApplication::focusWidget(), Field());
     EXPECT_FALSE(Form->BitBtn1->isEnabled());
@@ -52,7 +47,7 @@ TEST_F(Greeting, OkIsEnabledForAnyNameBlanksIncludedAndTakesItAsTyped) {
 
     Type(Field(), QStringLiteral(" Маша <b>&</b> "));
     QTest::keyClick(Field(), Qt::Key_Return);
-    EXPECT_EQ(PupilName, " Маша <b>&</b> ");
+    EXPECT_EQ(Program.State.Choice.PupilName, " Маша <b>&</b> ");
     EXPECT_EQ(Shown(), Only({"LessonForm"}));
 }
 
@@ -91,19 +86,20 @@ TEST_F(Greeting, TheCloseBoxLeadsToTheContinueDialogAndKeepsTheName) {
     Type(Field(), QStringLiteral("Петя"));
     CloseBox(Form);
     EXPECT_EQ(Shown(), Only({"FormRestart"}));
-    EXPECT_EQ(PupilName, "before");
+    EXPECT_EQ(Program.State.Choice.PupilName, "before");
     EXPECT_FALSE(ProgramEnded());
 }
 
 // Back from the still open about window, the greeting starts over: the name typed so far is gone.
 TEST_F(Greeting, AReturnByClickEmptiesTheName) {
-    FormAbout->show();
-    WaitActive(FormAbout);
+    TFormAbout* About = Program.Windows.About;
+    About->show();
+    WaitActive(About);
     Form->activateWindow();
     WaitActive(Form);
     Type(Field(), QStringLiteral("Петя"));
-    FormAbout->activateWindow();
-    WaitActive(FormAbout);
+    About->activateWindow();
+    WaitActive(About);
     Form->activateWindow();
     WaitActive(Form);
     EXPECT_TRUE(Field()->text().isEmpty());
@@ -111,8 +107,9 @@ TEST_F(Greeting, AReturnByClickEmptiesTheName) {
 }
 
 TEST_F(Greeting, ALessonNumberOutsideTheLessonsLeavesTheTitleAsItWas) {
-    LessonTitle = "Урок 3. Сложение обыкновенных дробей";
-    LessonNo = 0;
+    Program.State.Choice.LessonNo = 3;
+    Open();
+    Program.State.Choice.LessonNo = 0;
     Open();
     EXPECT_EQ(Form->windowTitle(), QStringLiteral("Урок 3. Сложение обыкновенных дробей"));
 }

@@ -4,10 +4,6 @@
 
 #include "ProgramWindows.h"
 
-#include "app/FormAbout.h"
-#include "app/FormMainMenu.h"
-#include "app/hi.h"
-#include "app/MainForm1.h"
 #include "toolkit/Screen.h"
 
 #include <QFontInfo>
@@ -147,9 +143,9 @@ const std::vector<TScreenLayout> GreetingLayouts{
 };
 
 TEST_F(LayoutOnScreen, TitleWindow) {
-    if (const auto* Rows = RowsForScreen(TitleLayouts)) ExpectLayout(MainForm1, *Rows);
+    TMainForm1* Title = Program.Windows.Title;
+    if (const auto* Rows = RowsForScreen(TitleLayouts)) ExpectLayout(Title, *Rows);
     const int H = ScreenHeight();
-    auto* Title = static_cast<TMainForm1*>(MainForm1);
     EXPECT_EQ(Title->Label1->font().pointSize(), H / 20);
     EXPECT_TRUE(Title->Label1->font().bold());
     EXPECT_EQ(Title->Label7->font().pointSize(), 2 * H / 75);
@@ -161,7 +157,7 @@ TEST_F(LayoutOnScreen, TitleWindow) {
 }
 
 TEST_F(LayoutOnScreen, Chooser) {
-    auto* Chooser = static_cast<TFormMainMenu*>(FormMainMenu);
+    TFormMainMenu* Chooser = Program.Windows.Chooser;
     if (const auto* Rows = RowsForScreen(ChooserLayouts)) ExpectLayout(Chooser, *Rows);
     const int H = ScreenHeight();
     EXPECT_EQ(Chooser->GroupBoxTopic->font().pointSize(), H / 45);
@@ -177,12 +173,13 @@ TEST_F(LayoutOnScreen, Chooser) {
 }
 
 TEST_F(LayoutOnScreen, Greeting) {
-    auto* Greeting = static_cast<TForm3*>(Form3);
-    LessonNo = 1;
+    TForm3* Greeting = Program.Windows.Greeting;
+    Program.State.Choice.LessonNo = 1;
     Greeting->show();
     WaitActive(Greeting);
     if (const auto* Rows = RowsForScreen(GreetingLayouts)) ExpectLayout(Greeting, *Rows);
     const int H = ScreenHeight();
+    const int BaseFontSize = Program.State.Sizes.BaseFontSize;
     EXPECT_EQ(BaseFontSize, H / 32);
     EXPECT_EQ(Greeting->Edit1->font().pointSize(), BaseFontSize);
     EXPECT_EQ(Greeting->LabelHi->font().pointSize(), BaseFontSize * 7 / 6);
@@ -191,7 +188,7 @@ TEST_F(LayoutOnScreen, Greeting) {
 }
 
 TEST_F(LayoutOnScreen, AboutWindowIsTheSameOnEveryScreen) {
-    auto* About = static_cast<TFormAbout*>(FormAbout);
+    TFormAbout* About = Program.Windows.About;
     ExpectLayout(About, {{"client", {0, 0, 440, 360}},
                          {"Panel1", {0, 0, 440, 360}},
                          {"Memo1", {4, 4, 432, 352}},
@@ -201,7 +198,8 @@ TEST_F(LayoutOnScreen, AboutWindowIsTheSameOnEveryScreen) {
 }
 
 TEST_F(LayoutOnScreen, EveryWindowIsCentredOnTheScreen) {
-    for (TForm* Window : {MainForm1, FormMainMenu, Form3, FormAbout}) {
+    const TProgramWindows& W = Program.Windows;
+    for (TForm* Window : std::initializer_list<TForm*>{W.Title, W.Chooser, W.Greeting, W.About}) {
         const QRect Frame = Window->frameGeometry();
         EXPECT_LE(std::abs(Frame.center().x() - ScreenWidth() / 2), 1) << Window->objectName().toStdString();
         EXPECT_LE(std::abs(Frame.center().y() - ScreenHeight() / 2), 1) << Window->objectName().toStdString();

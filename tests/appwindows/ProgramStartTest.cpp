@@ -1,28 +1,24 @@
 #include "ProgramWindows.h"
 
-#include "app/FormMainMenu.h"
-#include "app/hi.h"
-#include "app/MainForm1.h"
 #include "lessons/LessonContract.h"
-#include "random/RandomSource.h"
-#include "results/ResultStore.h"
 
 namespace {
 
 using ProgramStart = ProgramWindows;
 
 TEST_F(ProgramStart, CreatesEveryWindowOnceWithItsStartingState) {
-    for (TForm* Window : {MainForm1, FormMainMenu, Form3, static_cast<TForm*>(LessonForm), FormResume,
-                          FormResults, FormRestart, static_cast<TForm*>(FormLabel), FormAbout})
+    const TProgramWindows& W = Program.Windows;
+    for (TForm* Window : std::initializer_list<TForm*>{W.Title, W.Chooser, W.Greeting, W.Lesson, W.Summary,
+                                                       W.Results, W.Continue, W.Credits, W.About})
         ASSERT_NE(Window, nullptr);
     EXPECT_EQ(Shown(), Only({"MainForm1"}));
-    EXPECT_EQ(LessonNo, 0);
-    EXPECT_EQ(LessonRunCount, 0);
-    EXPECT_EQ(ResultCount, 0);
+    EXPECT_EQ(Program.State.Choice.LessonNo, 0);
+    EXPECT_EQ(Program.State.Lesson.LessonRunCount, 0);
+    EXPECT_EQ(Program.State.Results.Count(), 0);
     // The greeting came before the lesson window, which sized its texts from its base size.
-    EXPECT_EQ(BaseFontSize, ScreenHeight() / 32);
-    EXPECT_EQ(LessonForm->Label2->font().pointSize(), BaseFontSize);
-    EXPECT_EQ(LessonForm->CreditsForm, FormLabel);
+    EXPECT_EQ(Program.State.Sizes.BaseFontSize, ScreenHeight() / 32);
+    EXPECT_EQ(W.Lesson->Label2->font().pointSize(), Program.State.Sizes.BaseFontSize);
+    EXPECT_EQ(W.Lesson->CreditsForm, W.Credits);
     EXPECT_FALSE(ProgramEnded());
 }
 
@@ -33,26 +29,26 @@ struct TFirstExamples {
     friend bool operator==(const TFirstExamples&, const TFirstExamples&) = default;
 };
 
-// A run of the program as a pupil who presses Start before the first tick of the title animation: a new
-// process begins with the random source in its fixed initial state, the engine's default seed.
+// A run of the program as a pupil who presses Start before the first tick of the title animation. Every
+// start makes its random source anew, in the engine's fixed initial state, as a new process would have it.
 TFirstExamples StartLessonOneAtOnce() {
-    SeedRandom(5489u);
-    CreateProgramWindows();
-    auto* Title = static_cast<TMainForm1*>(MainForm1);
+    TProgram& Program = CreateProgramWindows();
+    TMainForm1* Title = Program.Windows.Title;
     EXPECT_TRUE(Title->Timer1->isActive());
     Title->BitBtn1->click();
     EXPECT_FALSE(Title->Timer1->isActive()) << "Start came before the first tick";
-    auto* Chooser = static_cast<TFormMainMenu*>(FormMainMenu);
+    TFormMainMenu* Chooser = Program.Windows.Chooser;
     EXPECT_TRUE(QTest::qWaitForWindowActive(Chooser));
     Chooser->Topic1->click();
     Chooser->RadioButton1->click();
     Chooser->BitBtn1->click();
-    auto* Greeting = static_cast<TForm3*>(Form3);
+    TForm3* Greeting = Program.Windows.Greeting;
     EXPECT_TRUE(QTest::qWaitForWindowActive(Greeting));
     Greeting->Edit1->setText(QStringLiteral("Маша"));
     Greeting->BitBtn1->click();
-    EXPECT_TRUE(QTest::qWaitFor([] { return LessonRunCount == 1 && ExampleNo == 1; }));
-    TFirstExamples Made{ExampleOrder, OperandA, OperandB};
+    const TLessonRun& Run = Program.State.Lesson;
+    EXPECT_TRUE(QTest::qWaitFor([&Run] { return Run.LessonRunCount == 1 && Run.ExampleNo == 1; }));
+    TFirstExamples Made{Run.ExampleOrder, Run.Example.OperandA, Run.Example.OperandB};
     DestroyProgramWindows();
     return Made;
 }
@@ -65,9 +61,9 @@ TEST(ProgramStarts, TwoStartsWithStartPressedAtOnceGiveDifferentExamples) {
 }
 
 TEST_F(ProgramStart, EndingTheProgramClosesEveryWindowAtOnce) {
-    FormAbout->show();
-    FormMainMenu->show();
-    WaitActive(FormMainMenu);
+    Program.Windows.About->show();
+    Program.Windows.Chooser->show();
+    WaitActive(Program.Windows.Chooser);
     EndProgram();
     EXPECT_TRUE(Shown().empty());
     EXPECT_TRUE(ProgramEnded());

@@ -1,14 +1,20 @@
 #pragma once
 // The program as it starts, for the window tests: every window created by program start, the title window
-// shown.
+// shown. The windows' headers are all here, so that a test reaches each window as its own type.
 
+#include "app/FormAbout.h"
 #include "app/FormLabel.h"
+#include "app/FormMainMenu.h"
+#include "app/hi.h"
+#include "app/MainForm1.h"
 #include "app/ProgramStart.h"
+#include "results/FormResume.h"
+#include "results/restart.h"
+#include "results/results.h"
 #include "runner/LessonForm.h"
 #include "runner/LessonRunner.h"
 #include "toolkit/Program.h"
 #include "toolkit/Screen.h"
-#include "toolkit/Windows.h"
 
 #include <QApplication>
 #include <QTest>
@@ -21,18 +27,19 @@
 
 class ProgramWindows : public testing::Test {
   protected:
-    void SetUp() override {
-        CreateProgramWindows();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(MainForm1));
-    }
+    // Made with the fixture, so that every test and its SetUp see the one program; gone after TearDown.
+    TProgram& Program = CreateProgramWindows();
+
+    void SetUp() override { ASSERT_TRUE(QTest::qWaitForWindowActive(Program.Windows.Title)); }
     void TearDown() override { DestroyProgramWindows(); }
 
-    // The program's windows that are on the screen, by their references' names.
-    static std::vector<std::string> Shown() {
+    // The program's windows that are on the screen, each by its form's name.
+    std::vector<std::string> Shown() const {
+        const TProgramWindows& W = Program.Windows;
         const std::pair<const char*, QWidget*> Windows[] = {
-            {"MainForm1", MainForm1},     {"FormMainMenu", FormMainMenu}, {"Form3", Form3},
-            {"LessonForm", LessonForm},   {"FormResume", FormResume},     {"FormResults", FormResults},
-            {"FormRestart", FormRestart}, {"FormLabel", FormLabel},       {"FormAbout", FormAbout}};
+            {"MainForm1", W.Title},      {"FormMainMenu", W.Chooser}, {"Form3", W.Greeting},
+            {"LessonForm", W.Lesson},    {"FormResume", W.Summary},   {"FormResults", W.Results},
+            {"FormRestart", W.Continue}, {"FormLabel", W.Credits},    {"FormAbout", W.About}};
         std::vector<std::string> Names;
         for (const auto& [Name, Window] : Windows)
             if (Window != nullptr && Window->isVisible()) Names.emplace_back(Name);

@@ -1,7 +1,5 @@
 #include "ProgramWindows.h"
 
-#include "app/FormAbout.h"
-#include "app/MainForm1.h"
 #include "random/RandomSource.h"
 #include "runner/PictureColours.h"
 
@@ -11,11 +9,10 @@
 
 namespace {
 
-using TitleWindow = ProgramWindows;
-
-TMainForm1* Title() {
-    return static_cast<TMainForm1*>(MainForm1);
-}
+class TitleWindow : public ProgramWindows {
+  protected:
+    TMainForm1* const Title = Program.Windows.Title;
+};
 
 QColor PictureColour(int Index) {
     const TRgb& C = PictureColours[static_cast<std::size_t>(Index)];
@@ -24,116 +21,117 @@ QColor PictureColour(int Index) {
 
 TEST_F(TitleWindow, OnlyTheTitleWindowIsShownAtStartAndItsAnimationRuns) {
     EXPECT_EQ(Shown(), Only({"MainForm1"}));
-    EXPECT_EQ(MainForm1->windowTitle(), QStringLiteral("Зорбалит"));
-    EXPECT_TRUE(Title()->Timer1->isActive());
-    EXPECT_EQ(Title()->Timer1->interval(), 1000);
-    EXPECT_EQ(Title()->BitBtn1->text(), QStringLiteral("&Старт"));
-    EXPECT_EQ(Title()->Label7->text(), QStringLiteral("Версия 2.1"));
+    EXPECT_EQ(Title->windowTitle(), QStringLiteral("Зорбалит"));
+    EXPECT_TRUE(Title->Timer1->isActive());
+    EXPECT_EQ(Title->Timer1->interval(), 1000);
+    EXPECT_EQ(Title->BitBtn1->text(), QStringLiteral("&Старт"));
+    EXPECT_EQ(Title->Label7->text(), QStringLiteral("Версия 2.1"));
 }
 
 // Each way of giving Start: the title window goes for good, the chooser comes, the animation stops.
 TEST_F(TitleWindow, EveryStartCommandLeadsToTheChooser) {
     const std::pair<const char*, std::function<void()>> Ways[] = {
-        {"button", [] { QTest::mouseClick(Title()->BitBtn1, Qt::LeftButton); }},
-        {"Alt+С", [] { PressAlt(MainForm1, u'с'); }},
-        {"main menu", [] { Title()->N3->trigger(); }},
-        {"pop-up menu", [] { Title()->Cnfhn1->trigger(); }},
+        {"button", [this] { QTest::mouseClick(Title->BitBtn1, Qt::LeftButton); }},
+        {"Alt+С", [this] { PressAlt(Title, u'с'); }},
+        {"main menu", [this] { Title->N3->trigger(); }},
+        {"pop-up menu", [this] { Title->Cnfhn1->trigger(); }},
     };
     for (const auto& [Name, Give] : Ways) {
         SCOPED_TRACE(Name);
-        MainForm1->show();
-        FormMainMenu->hide();
-        Title()->Timer1->start();
-        WaitActive(MainForm1);
+        Title->show();
+        Program.Windows.Chooser->hide();
+        Title->Timer1->start();
+        WaitActive(Title);
         Give();
         EXPECT_EQ(Shown(), Only({"FormMainMenu"}));
-        EXPECT_FALSE(Title()->Timer1->isActive());
+        EXPECT_FALSE(Title->Timer1->isActive());
     }
 }
 
 TEST_F(TitleWindow, TheAboutWindowComesBackAsTheSameOneWindow) {
-    PressAlt(MainForm1, u'о');
+    TFormAbout* About = Program.Windows.About;
+    PressAlt(Title, u'о');
     EXPECT_EQ(Shown(), Only({"MainForm1", "FormAbout"}));
-    WaitActive(FormAbout);
-    MainForm1->activateWindow();
-    WaitActive(MainForm1);
-    Title()->N2->trigger();
-    WaitActive(FormAbout);
-    Title()->N5->trigger();
+    WaitActive(About);
+    Title->activateWindow();
+    WaitActive(Title);
+    Title->N2->trigger();
+    WaitActive(About);
+    Title->N5->trigger();
     EXPECT_EQ(Shown(), Only({"MainForm1", "FormAbout"}));
     int AboutWindows = 0;
     for (QWidget* Window : QApplication::topLevelWidgets())
         if (dynamic_cast<TFormAbout*>(Window) != nullptr) ++AboutWindows;
     EXPECT_EQ(AboutWindows, 1);
     // The title window stays usable meanwhile: Start still works.
-    Title()->BitBtn1->click();
+    Title->BitBtn1->click();
     EXPECT_EQ(Shown(), Only({"FormMainMenu", "FormAbout"}));
 }
 
 TEST_F(TitleWindow, ExitAndTheCloseBoxEndTheProgram) {
-    PressAlt(MainForm1, u'в');
+    PressAlt(Title, u'в');
     EXPECT_TRUE(ProgramEnded());
     EXPECT_TRUE(Shown().empty());
 
     ResetProgramEnd();
-    MainForm1->show();
-    FormAbout->show();
-    WaitActive(FormAbout);
-    CloseBox(MainForm1);
+    Title->show();
+    Program.Windows.About->show();
+    WaitActive(Program.Windows.About);
+    CloseBox(Title);
     EXPECT_TRUE(ProgramEnded());
     EXPECT_TRUE(Shown().empty()) << "ending the program closes every window at once";
 }
 
 TEST_F(TitleWindow, ARightClickOpensThePopUpMenu) {
-    QWidget* Target = Title()->Panel1;
+    QWidget* Target = Title->Panel1;
     QContextMenuEvent RightClick(QContextMenuEvent::Mouse, QPoint(5, 5), Target->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(Target, &RightClick);
-    EXPECT_TRUE(Title()->PopupMenu1->isVisible());
-    const QList<QAction*> Items = Title()->PopupMenu1->actions();
+    EXPECT_TRUE(Title->PopupMenu1->isVisible());
+    const QList<QAction*> Items = Title->PopupMenu1->actions();
     ASSERT_EQ(Items.size(), 3);
     EXPECT_EQ(Items[0]->text(), QStringLiteral("&Старт"));
     EXPECT_TRUE(Items[1]->isSeparator());
     EXPECT_EQ(Items[2]->text(), QStringLiteral("&О программе"));
-    Title()->PopupMenu1->close();
+    Title->PopupMenu1->close();
 }
 
 // The draws of one tick, made again here in the order they are taken: per circle the fill, the outline
 // (again while it is the fill or a dark colour), the denominator, the numerator; left strip, then right.
 TEST_F(TitleWindow, ATickDrawsItsCirclesInTheirOrderFromTheSeed) {
-    Title()->Timer1->stop();
-    SeedRandom(20260);
-    Title()->DrawAnimation();
+    TRandomSource& Random = Program.State.Random;
+    Title->Timer1->stop();
+    Random.Seed(20260);
+    Title->DrawAnimation();
 
-    SeedRandom(20260);
+    Random.Seed(20260);
     for (std::size_t K = 0; K < 6; ++K) {
         SCOPED_TRACE("circle " + std::to_string(K));
-        const TTitleCircle& Drawn = Title()->Circles[K];
-        const int Fill = Random(16);
+        const TTitleCircle& Drawn = Title->Circles[K];
+        const int Fill = Random.Random(16);
         int Outline = 0;
-        do Outline = Random(13) + 3;
+        do Outline = Random.Random(13) + 3;
         while (Outline == Fill || (Outline >= 4 && Outline <= 7));
-        const int Den = Random(20) + 2, Num = Random(Den) + 1;
+        const int Den = Random.Random(20) + 2, Num = Random.Random(Den) + 1;
         EXPECT_EQ(Drawn.FillIndex, Fill);
         EXPECT_EQ(Drawn.OutlineIndex, Outline);
         TMixedNumber Expected;
         NormalizeMixed({0, Num, Den}, Expected);
         EXPECT_EQ(Drawn.Value, Expected) << Num << "/" << Den;
-        const TPaintBox* Box = K < 3 ? Title()->PaintBoxLeft : Title()->PaintBoxRight;
+        const TPaintBox* Box = K < 3 ? Title->PaintBoxLeft : Title->PaintBoxRight;
         const int R = Box->height() / 10;
         EXPECT_EQ(Drawn.Radius, R);
         EXPECT_EQ(Drawn.CentreX, Box->width() / 2);
         EXPECT_EQ(Drawn.CentreY, (K % 3 == 0 ? 2 : K % 3 == 1 ? 5 : 8) * R);
     }
-    EXPECT_EQ(TitlePieValue, Title()->Circles[5].Value);
 }
 
 TEST_F(TitleWindow, OutlinesAreNeverTheFillNorADarkColour) {
-    Title()->Timer1->stop();
+    Title->Timer1->stop();
     std::set<int> Outlines;
     for (std::uint32_t Seed = 1; Seed <= 300; ++Seed) {
-        SeedRandom(Seed);
-        Title()->DrawAnimation();
-        for (const TTitleCircle& Circle : Title()->Circles) {
+        Program.State.Random.Seed(Seed);
+        Title->DrawAnimation();
+        for (const TTitleCircle& Circle : Title->Circles) {
             EXPECT_NE(Circle.OutlineIndex, Circle.FillIndex);
             EXPECT_TRUE(Circle.OutlineIndex == 3 || Circle.OutlineIndex >= 8) << Circle.OutlineIndex;
             EXPECT_LE(Circle.OutlineIndex, 15);

@@ -146,8 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
     RowName<TOperationCase>);
 
 TEST(Operations, ResultMayBeWrittenIntoAnOperand) {
-    OperandA = {1, 1, 2};
-    OperandB = {0, 1, 3};
+    TMixedNumber OperandA{1, 1, 2};
+    const TMixedNumber OperandB{0, 1, 3};
     OperandA = AddMixed(OperandA, OperandB);
     EXPECT_EQ(OperandA, (TMixedNumber{0, 11, 6}));
 }
@@ -190,15 +190,6 @@ TEST(ArithContractsDeathTest, RefusesWhatHasNoResult) {
     EXPECT_EQ(ByZero.Den, 0);
     EXPECT_DEATH(NormalizeMixed(ByZero, Destination), "divides by the denominator");
 #endif
-}
-
-TEST(SwapOperands, ExchangesWholeRecords) {
-    OperandA = {1, 2, 3};
-    OperandB = {4, 5, 7};
-    SwapOperands();
-    EXPECT_EQ(OperandA, (TMixedNumber{4, 5, 7}));
-    EXPECT_EQ(OperandB, (TMixedNumber{1, 2, 3}));
-    EXPECT_EQ(SubtractMixed(OperandB, OperandA), SubtractMixed(TMixedNumber{1, 2, 3}, TMixedNumber{4, 5, 7}));
 }
 
 } // namespace

@@ -5,8 +5,8 @@
 
 #include "lessons/AdditionRecipes.h"
 #include "lessons/FractionRelations.h"
-#include "lessons/lesson5.h"
-#include "lessons/LessonTable.h"
+#include "lessons/Lesson05.h"
+#include "support/GeneratorBench.h"
 #include "support/LessonSampling.h"
 
 #include <gtest/gtest.h>
@@ -98,7 +98,7 @@ struct TLessonShapes {
 void ExpectShape(const TKindShape& S, const TSampledExample& E) {
     SCOPED_TRACE(testing::Message() << "kind " << E.Kind << " run " << E.RunCount << ": " << E.A << E.Sign
                                     << E.B << " = " << E.Solution);
-    EXPECT_EQ(E.Sign, SignPlus);
+    EXPECT_EQ(E.Operation, TOperation::Add);
     ASSERT_NE(E.A.Num, 0) << "A is a whole number";
     ASSERT_NE(E.B.Num, 0) << "B is a whole number";
     EXPECT_TRUE(DensAre(S.Dens, E.A.Den, E.B.Den)) << "denominators";
@@ -299,31 +299,32 @@ TEST(Lesson5Test, LaterExamplesOfAGroupShowTheOtherCases) {
 // and 3 records its denominator unless one of 1 to 9 is held, and kind 7 records its own only when none
 // is, so the two examples of kinds 2 and 3 never share a denominator.
 TEST(Lesson5Test, EqualDenominatorKindsAvoidAnEarlierDenominator) {
-    LessonNo = 5;
-    SeedRandom(4);
-    LessonRunCount = 0;
+    TRandomSource Source(4);
+    TLessonRun Run(Source);
     TRecordingView View;
-    for (long long Run = 0; Run < SoakRuns(3000) && !HasFailure(); ++Run) {
-        ASSERT_TRUE(StartLesson(View));
-        EXPECT_EQ(lesson5::AvoidDen, 0) << "a lesson starts with nothing to avoid";
-        EXPECT_EQ(lesson5::SameDenCount, 0);
-        EXPECT_EQ(lesson5::DiffDenCount, 0);
+    for (long long Lesson = 0; Lesson < SoakRuns(3000) && !HasFailure(); ++Lesson) {
+        ASSERT_TRUE(StartLesson(Run, View, {5, "Маша"}, 32));
+        const Lesson05::TState& State = Run.UnitAs<Lesson05::TUnit>().State;
+        EXPECT_EQ(State.AvoidDen, 0) << "a lesson starts with nothing to avoid";
+        EXPECT_EQ(State.SameDenCount, 0);
+        EXPECT_EQ(State.DiffDenCount, 0);
         std::int32_t Expected = 0;
         std::vector<std::int32_t> SameDens;
         for (int Example = 1; Example <= 8; ++Example) {
-            const std::int32_t Avoided = lesson5::AvoidDen;
+            const std::int32_t Avoided = State.AvoidDen;
             ASSERT_EQ(Avoided, Expected);
-            AdvanceToNextExample(View);
-            const bool SameDenKind = ExampleKind == 2 || ExampleKind == 3;
-            if (!SameDenKind && ExampleKind != 7) continue;
+            AdvanceToNextExample(Run, View);
+            const TMixedNumber& A = Run.Example.OperandA;
+            const bool SameDenKind = Run.ExampleKind == 2 || Run.ExampleKind == 3;
+            if (!SameDenKind && Run.ExampleKind != 7) continue;
             SCOPED_TRACE(testing::Message()
-                         << "kind " << ExampleKind << ": " << OperandA << " + " << OperandB);
-            EXPECT_NE(OperandA.Den, Avoided);
+                         << "kind " << Run.ExampleKind << ": " << A << " + " << Run.Example.OperandB);
+            EXPECT_NE(A.Den, Avoided);
             if (SameDenKind) {
-                SameDens.push_back(OperandA.Den);
-                if (Expected == 0 || Expected >= 10) Expected = OperandA.Den;
+                SameDens.push_back(A.Den);
+                if (Expected == 0 || Expected >= 10) Expected = A.Den;
             } else if (Expected == 0) {
-                Expected = OperandA.Den;
+                Expected = A.Den;
             }
         }
         ASSERT_EQ(SameDens.size(), 2u);
@@ -354,11 +355,24 @@ TEST(Lesson5Test, KindEightCarriesOnHeadsOverACommonDenominator) {
     EXPECT_GT(DifferentDens, 0);
 }
 
-const TMixedNumber& A() {
-    return OperandA;
-}
-const TMixedNumber& B() {
-    return OperandB;
+// The lesson's start clears what an earlier lesson left in the unit and draws nothing: the counters that
+// decide which example of a group is free, the denominator to avoid and the recorded cases.
+TEST(Lesson5Test, PreparationClearsWhatAnEarlierLessonLeft) {
+    TGeneratorBench Bench(5, 2);
+    TGenerator Gen = Bench.Generator(5, 0);
+    Lesson05::TUnit Unit;
+    const Lesson05::TExampleCases Shown{true, false, true, false};
+    Unit.State = {
+        .SameDenCount = 2, .DiffDenCount = 3, .AvoidDen = 14, .SameDenCases = Shown, .DiffDenCases = Shown};
+    const std::uint64_t Before = Bench.Source.DrawCount();
+    Unit.PrepareLesson(Gen);
+    EXPECT_EQ(Bench.Source.DrawCount(), Before) << "the preparation draws nothing";
+    EXPECT_EQ(Unit.State.SameDenCount, 0);
+    EXPECT_EQ(Unit.State.DiffDenCount, 0);
+    EXPECT_EQ(Unit.State.AvoidDen, 0);
+    for (const Lesson05::TExampleCases& Cases : {Unit.State.SameDenCases, Unit.State.DiffDenCases}) {
+        EXPECT_FALSE(Cases.EqualNumerators || Cases.DifferentNumerators || Cases.Carry || Cases.NoCarry);
+    }
 }
 
 // The recipes that lesson 11 calls with tests of its own: the tests are honoured, the whole parts that the
@@ -367,85 +381,90 @@ TEST(AdditionRecipesTest, CallersTestsAndWholePartsAreHonoured) {
     using namespace AdditionRecipes;
     struct TRecipeCall {
         const char* Name;
-        void (*Run)();
-        bool (*Holds)(); // what the result must show besides A.Whole being kept
-        bool BWholeKept; // B.Whole is the caller's as well
+        void (*Run)(TGenerator& Gen);
+        bool (*Holds)(const TMixedNumber& A, const TMixedNumber& B); // besides A.Whole being kept
+        bool BWholeKept;                                             // B.Whole is the caller's as well
     };
     const TRecipeCall Calls[] = {
-        {"sum of one, avoiding 14", [] { FractionsSummingToOne(9, [] { return OperandA.Den == 14; }); },
-         [] { return A().Den >= 10 && A().Den != 14 && B().Den == A().Den && A().Num + B().Num == A().Den; },
+        {"sum of one, avoiding 14",
+         [](TGenerator& Gen) { FractionsSummingToOne(Gen, 9, [&Gen] { return Gen.A.Den == 14; }); },
+         [](const TMixedNumber& A, const TMixedNumber& B) {
+             return A.Den >= 10 && A.Den != 14 && B.Den == A.Den && A.Num + B.Num == A.Den;
+         },
          true},
         {"same denominator, equal numerators above 1",
-         [] {
-             SameDenominatorPair([] { return OperandA.Den == 5; },
-                                 [] { return OperandA.Num != OperandB.Num || OperandA.Num == 1; });
+         [](TGenerator& Gen) {
+             SameDenominatorPair(
+                 Gen, [&Gen] { return Gen.A.Den == 5; },
+                 [&Gen] { return Gen.A.Num != Gen.B.Num || Gen.A.Num == 1; });
          },
-         [] {
-             return A().Den != 5 && B().Den == A().Den && A().Num == B().Num && A().Num > 1 &&
-                    A().Num + B().Num != A().Den && B().Whole <= 5;
+         [](const TMixedNumber& A, const TMixedNumber& B) {
+             return A.Den != 5 && B.Den == A.Den && A.Num == B.Num && A.Num > 1 && A.Num + B.Num != A.Den &&
+                    B.Whole <= 5;
          },
          false},
         {"coprime over a denominator of the caller's",
-         [] {
+         [](TGenerator& Gen) {
              CoprimePair(
-                 TNumerators::Equal, TCarry::With, [] { return OperandA.Num == 1; },
-                 [](std::int32_t) { return Random(2) * 2 + 5; });
+                 Gen, TNumerators::Equal, TCarry::With, [&Gen] { return Gen.A.Num == 1; },
+                 [](TGenerator& Drawing, std::int32_t) { return Drawing.Random(2) * 2 + 5; });
          },
-         [] {
-             return (B().Den == 5 || B().Den == 7) && std::gcd(A().Den, B().Den) == 1 && A().Num == B().Num &&
-                    A().Num > 1 && CompareFractionSumWithOne(A(), B()) > 0;
+         [](const TMixedNumber& A, const TMixedNumber& B) {
+             return (B.Den == 5 || B.Den == 7) && std::gcd(A.Den, B.Den) == 1 && A.Num == B.Num &&
+                    A.Num > 1 && CompareFractionSumWithOne(A, B) > 0;
          },
          false},
         {"multiple, reducing",
-         [] {
-             MultiplePair(TNumerators::Different, TCarry::Without,
-                          [] { return !SumReduces(OperandA, OperandB); });
+         [](TGenerator& Gen) {
+             MultiplePair(Gen, TNumerators::Different, TCarry::Without,
+                          [&Gen] { return !SumReduces(Gen.A, Gen.B); });
          },
-         [] {
-             return DenominatorRelation(A().Den, B().Den) == TDenominatorRelation::Multiple &&
-                    A().Num != B().Num && CompareFractionSumWithOne(A(), B()) < 0 && SumReduces(A(), B());
+         [](const TMixedNumber& A, const TMixedNumber& B) {
+             return DenominatorRelation(A.Den, B.Den) == TDenominatorRelation::Multiple && A.Num != B.Num &&
+                    CompareFractionSumWithOne(A, B) < 0 && SumReduces(A, B);
          },
          false},
         {"common divisor, B's whole part left to the caller",
-         [] {
+         [](TGenerator& Gen) {
              CommonDivisorPair(
-                 TNumerators::Equal, TCarry::With, [] { return OperandA.Num == 1; }, false);
+                 Gen, TNumerators::Equal, TCarry::With, [&Gen] { return Gen.A.Num == 1; }, false);
          },
-         [] {
-             return DenominatorRelation(A().Den, B().Den) == TDenominatorRelation::CommonDivisor &&
-                    A().Num == B().Num && A().Num > 1 && CompareFractionSumWithOne(A(), B()) > 0 &&
-                    B().Whole == 0;
+         [](const TMixedNumber& A, const TMixedNumber& B) {
+             return DenominatorRelation(A.Den, B.Den) == TDenominatorRelation::CommonDivisor &&
+                    A.Num == B.Num && A.Num > 1 && CompareFractionSumWithOne(A, B) > 0 && B.Whole == 0;
          },
          false},
         {"over the least common denominator, common divisor only",
-         [] {
-             ReducibleOverLeastCommonDenominator([] {
-                 return DenominatorRelation(OperandA.Den, OperandB.Den) !=
-                        TDenominatorRelation::CommonDivisor;
+         [](TGenerator& Gen) {
+             ReducibleOverLeastCommonDenominator(Gen, [&Gen] {
+                 return DenominatorRelation(Gen.A.Den, Gen.B.Den) != TDenominatorRelation::CommonDivisor;
              });
          },
-         [] {
-             return DenominatorRelation(A().Den, B().Den) == TDenominatorRelation::CommonDivisor &&
-                    SumReduces(A(), B()) && !(A().Num == 1 && B().Num == 1);
+         [](const TMixedNumber& A, const TMixedNumber& B) {
+             return DenominatorRelation(A.Den, B.Den) == TDenominatorRelation::CommonDivisor &&
+                    SumReduces(A, B) && !(A.Num == 1 && B.Num == 1);
          },
          true},
     };
-    SeedRandom(6);
+    TGeneratorBench Bench(6);
+    TGenerator Gen = Bench.Generator();
+    TMixedNumber& A = Gen.A;
+    TMixedNumber& B = Gen.B;
     for (const TRecipeCall& Call : Calls) {
         for (int Attempt = 0; Attempt < 1000; ++Attempt) {
-            OperandA.Whole = 3;
-            OperandB.Whole = 4;
-            Call.Run();
-            SCOPED_TRACE(testing::Message() << Call.Name << ": " << OperandA << " + " << OperandB);
-            ASSERT_EQ(OperandA.Whole, 3);
+            A.Whole = 3;
+            B.Whole = 4;
+            Call.Run(Gen);
+            SCOPED_TRACE(testing::Message() << Call.Name << ": " << A << " + " << B);
+            ASSERT_EQ(A.Whole, 3);
             if (Call.BWholeKept) {
-                ASSERT_EQ(OperandB.Whole, 4);
+                ASSERT_EQ(B.Whole, 4);
             }
-            ASSERT_GT(OperandA.Num, 0);
-            ASSERT_GT(OperandB.Num, 0);
-            ASSERT_EQ(std::gcd(OperandA.Num, OperandA.Den), 1);
-            ASSERT_EQ(std::gcd(OperandB.Num, OperandB.Den), 1);
-            ASSERT_TRUE(Call.Holds());
+            ASSERT_GT(A.Num, 0);
+            ASSERT_GT(B.Num, 0);
+            ASSERT_EQ(std::gcd(A.Num, A.Den), 1);
+            ASSERT_EQ(std::gcd(B.Num, B.Den), 1);
+            ASSERT_TRUE(Call.Holds(A, B));
         }
     }
 }

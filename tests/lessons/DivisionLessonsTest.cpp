@@ -2,11 +2,12 @@
 // that kinds 1 to 3 of lessons 16 and 17 must not repeat.
 
 #include "lessons/DivisionRecipes.h"
-#include "lessons/lesson15.h"
-#include "lessons/lesson16.h"
-#include "lessons/lesson17.h"
+#include "lessons/Lesson15.h"
+#include "lessons/Lesson16.h"
+#include "lessons/Lesson17.h"
 
 #include "QuotientShapes.h"
+#include "support/GeneratorBench.h"
 #include "support/LessonSampling.h"
 
 #include <gtest/gtest.h>
@@ -96,34 +97,34 @@ TShape Lesson17Kind(int Kind, std::int32_t Run, std::int32_t CommonFactorKind) {
 }
 
 // The lesson's state that decides its shapes, read while its run is on.
-std::int32_t LessonSwitch(int Lesson) {
-    if (Lesson == 15) return lesson15::DenominatorKind;
-    if (Lesson == 16) return lesson16::DenominatorKind;
-    return lesson17::CommonFactorKind;
+std::int32_t LessonSwitch(const TLessonRun& Run) {
+    if (Run.LessonNo == 15) return Run.UnitAs<Lesson15::TUnit>().State.DenominatorKind;
+    if (Run.LessonNo == 16) return Run.UnitAs<Lesson16::TUnit>().State.DenominatorKind;
+    return Run.UnitAs<Lesson17::TUnit>().State.CommonFactorKind;
 }
 
-TShape ExpectedShape(int Lesson, int Kind, std::int32_t Run) {
-    if (Lesson == 15) return Lesson15Kind(Kind, Run, LessonSwitch(Lesson));
-    if (Lesson == 16) return Lesson16Kind(Kind, Run, LessonSwitch(Lesson));
-    return Lesson17Kind(Kind, Run, LessonSwitch(Lesson));
+TShape ExpectedShape(const TLessonRun& Run, int Kind) {
+    const std::int32_t RunCount = Run.LessonRunCount;
+    if (Run.LessonNo == 15) return Lesson15Kind(Kind, RunCount, LessonSwitch(Run));
+    if (Run.LessonNo == 16) return Lesson16Kind(Kind, RunCount, LessonSwitch(Run));
+    return Lesson17Kind(Kind, RunCount, LessonSwitch(Run));
 }
 
 class DivisionLesson : public testing::TestWithParam<int> {};
 
 TEST_P(DivisionLesson, EveryKindShowsItsShapeForTheRunAndTheLessonState) {
     const int Lesson = GetParam();
-    LessonNo = Lesson;
-    LessonRunCount = 0;
-    SeedRandom(static_cast<std::uint32_t>(Lesson));
+    TRandomSource Source(static_cast<std::uint32_t>(Lesson));
+    TLessonRun Run(Source);
     TRecordingView View;
     std::set<std::int32_t> Switches;
-    for (int Run = 0; Run < 2400 && !HasFailure(); ++Run) {
-        RunOneLesson(View, [&](const TSampledExample& E) {
-            EXPECT_EQ(E.Sign, SignDivide);
-            Switches.insert(LessonSwitch(Lesson));
+    for (int Count = 0; Count < 2400 && !HasFailure(); ++Count) {
+        RunOneLesson(Run, View, Lesson, [&](const TSampledExample& E) {
+            EXPECT_EQ(E.Operation, TOperation::Divide);
+            Switches.insert(LessonSwitch(*E.Run));
             SCOPED_TRACE(testing::Message() << "lesson " << Lesson << " kind " << E.Kind << " run "
-                                            << E.RunCount << " switch " << LessonSwitch(Lesson));
-            ExpectShape(ExpectedShape(Lesson, E.Kind, E.RunCount), E.A, E.B);
+                                            << E.RunCount << " switch " << LessonSwitch(*E.Run));
+            ExpectShape(ExpectedShape(*E.Run, E.Kind), E.A, E.B);
             EXPECT_EQ(E.Solution, QuotientOf(E.A, E.B));
         });
     }
@@ -134,6 +135,42 @@ INSTANTIATE_TEST_SUITE_P(Lessons15To17, DivisionLesson, testing::Values(15, 16, 
                          [](const testing::TestParamInfo<int>& Info) {
                              return "Lesson" + std::to_string(Info.param);
                          });
+
+// Prepares Unit for lesson Lesson on a fresh bench seeded with Seed; returns the draws the preparation took.
+template <class TUnit> std::uint64_t PrepareOnBench(TUnit& Unit, int Lesson, std::uint32_t Seed) {
+    TGeneratorBench Bench(Seed);
+    TGenerator Gen = Bench.Generator(Lesson, 0);
+    Unit.PrepareLesson(Gen);
+    return Bench.Source.DrawCount();
+}
+
+// Units left as an earlier lesson might leave them, every field off its fresh value: the preparation clears
+// the whole numbers shown and draws the lesson's switch with its single draw.
+TEST(DivisionLessons, PreparationResetsTheStateAndDrawsTheSwitch) {
+    const std::array<std::int32_t, 5> Shown{9, 4, 5, 6, 3}, Cleared{};
+    for (std::uint32_t Seed = 1; Seed <= 40; ++Seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << Seed);
+        TRandomSource Reference(Seed);
+        const std::int32_t Coin = Reference.Random(2);
+
+        Lesson15::TUnit Unit15;
+        Unit15.State = {.DenominatorKind = 0};
+        EXPECT_EQ(PrepareOnBench(Unit15, 15, Seed), 1u);
+        EXPECT_EQ(Unit15.State.DenominatorKind, Coin + 5);
+
+        Lesson16::TUnit Unit16;
+        Unit16.State = {.DenominatorKind = 0, .UsedWholes = Shown};
+        EXPECT_EQ(PrepareOnBench(Unit16, 16, Seed), 1u);
+        EXPECT_EQ(Unit16.State.DenominatorKind, Coin + 5);
+        EXPECT_EQ(Unit16.State.UsedWholes, Cleared);
+
+        Lesson17::TUnit Unit17;
+        Unit17.State = {.CommonFactorKind = 0, .UsedWholes = Shown};
+        EXPECT_EQ(PrepareOnBench(Unit17, 17, Seed), 1u);
+        EXPECT_EQ(Unit17.State.CommonFactorKind, Coin + 1);
+        EXPECT_EQ(Unit17.State.UsedWholes, Cleared);
+    }
+}
 
 // The whole numbers that kinds 1 to 3 show and the later ones of the three must not repeat.
 std::vector<std::int32_t> WholesShown(const TSampledExample& E) {
@@ -201,35 +238,37 @@ struct TWholesCheck {
     std::map<std::string, int> CrowdedSeen;
     std::set<std::vector<int>> OrdersSeen; // the order in which kinds 1, 2 and 3 came
 
-    // Runs one lesson start of LessonNo, with ExampleOrder replaced when Order is given, and checks the
-    // whole numbers of kinds 1 to 3 against those of the kinds made before them.
-    void RunLesson(TRecordingView& View, const std::array<std::uint8_t, 9>* Order) {
-        StartLesson(View);
-        const std::array<std::int32_t, 5>& Used =
-            LessonNo == 16 ? lesson16::UsedWholes : lesson17::UsedWholes;
-        EXPECT_EQ(Used, (std::array<std::int32_t, 5>{})) << "UsedWholes not reset at lesson start";
-        if (Order != nullptr) ExampleOrder = *Order;
+    // Runs one lesson start of Lesson (16 or 17), with the kinds' order replaced when Order is given, and
+    // checks the whole numbers of kinds 1 to 3 against those of the kinds made before them.
+    void RunLesson(TLessonRun& Run, TRecordingView& View, int Lesson, const TExampleOrder* Order) {
+        StartLesson(Run, View, {Lesson, "Маша"}, 32);
+        const std::array<std::int32_t, 5>& Used = Lesson == 16
+                                                      ? Run.UnitAs<Lesson16::TUnit>().State.UsedWholes
+                                                      : Run.UnitAs<Lesson17::TUnit>().State.UsedWholes;
+        EXPECT_EQ(Used, (std::array<std::int32_t, 5>{})) << "UsedWholes not empty at lesson start";
+        if (Order != nullptr) Run.ExampleOrder = *Order;
         std::vector<std::int32_t> Earlier;
         std::vector<int> KindOrder;
         for (int Example = 1; Example <= 8; ++Example) {
-            AdvanceToNextExample(View);
-            const TSampledExample E{ExampleKind, OperandA, OperandB, Solution, SignText, LessonRunCount};
+            AdvanceToNextExample(Run, View);
+            const TSampledExample E = SampleOf(Run);
             const std::vector<std::int32_t> Shown = WholesShown(E);
             if (Shown.empty()) continue;
             KindOrder.push_back(E.Kind);
+            const std::int32_t CommonFactorKind =
+                Lesson == 17 ? Run.UnitAs<Lesson17::TUnit>().State.CommonFactorKind : 0;
             std::int32_t Allowed = 0;
             for (const TCrowdedState& State : CrowdedStates) {
-                if (LessonNo == 17 && State.Kind == E.Kind &&
-                    State.Matches(E.RunCount, lesson17::CommonFactorKind, Earlier)) {
+                if (Lesson == 17 && State.Kind == E.Kind &&
+                    State.Matches(E.RunCount, CommonFactorKind, Earlier)) {
                     Allowed = State.LeastRepeats;
                     ++CrowdedSeen[State.Name];
                 }
             }
-            SCOPED_TRACE(testing::Message() << "lesson " << LessonNo << " kind " << E.Kind << " run "
+            SCOPED_TRACE(testing::Message() << "lesson " << Lesson << " kind " << E.Kind << " run "
                                             << E.RunCount << ": " << E.A << " : " << E.B);
             EXPECT_EQ(Repeats(Shown, Earlier), Allowed) << "whole numbers repeated";
-            if (LessonNo == 17)
-                ExpectShape(Lesson17Kind(E.Kind, E.RunCount, lesson17::CommonFactorKind), E.A, E.B);
+            if (Lesson == 17) ExpectShape(Lesson17Kind(E.Kind, E.RunCount, CommonFactorKind), E.A, E.B);
             Earlier.insert(Earlier.end(), Shown.begin(), Shown.end());
         }
         OrdersSeen.insert(KindOrder);
@@ -239,15 +278,16 @@ struct TWholesCheck {
 class DivisionLessonWholes : public testing::TestWithParam<int> {};
 
 TEST_P(DivisionLessonWholes, KindsOneToThreeShowDifferentWholeNumbersWhateverTheOrder) {
-    LessonNo = GetParam();
-    LessonRunCount = 0;
-    SeedRandom(2026);
+    const int Lesson = GetParam();
+    TRandomSource Source(2026);
+    TLessonRun Run(Source);
     TRecordingView View;
     TWholesCheck Check;
     const long long Runs = SoakRuns(6000);
-    for (long long Run = 0; Run < Runs && !HasFailure(); ++Run) Check.RunLesson(View, nullptr);
+    for (long long Count = 0; Count < Runs && !HasFailure(); ++Count)
+        Check.RunLesson(Run, View, Lesson, nullptr);
     EXPECT_EQ(Check.OrdersSeen.size(), 6u) << "every order of kinds 1, 2 and 3 came up";
-    if (LessonNo == 16) {
+    if (Lesson == 16) {
         EXPECT_TRUE(Check.CrowdedSeen.empty());
     }
 }
@@ -261,20 +301,19 @@ INSTANTIATE_TEST_SUITE_P(Lessons16And17, DivisionLessonWholes, testing::Values(1
 // whole numbers leave kind 1 or kind 3 nothing new. The lesson must still finish every example, with the
 // kind's shape and with no more repetition than the state forces.
 TEST(Lesson17, FinishesEveryExampleWhenTheEarlierKindsTookAllItsWholeNumbers) {
-    LessonNo = 17;
-    LessonRunCount = 0;
-    SeedRandom(17);
+    TRandomSource Source(17);
+    TLessonRun Run(Source);
     TRecordingView View;
     TWholesCheck Check;
-    const std::array<std::array<std::uint8_t, 9>, 4> Orders{{
+    const std::array<TExampleOrder, 4> Orders{{
         {0, 2, 3, 1, 4, 5, 6, 7, 8},
         {0, 3, 2, 1, 8, 7, 6, 5, 4},
         {0, 1, 2, 3, 4, 5, 6, 7, 8},
         {0, 2, 1, 3, 5, 4, 7, 6, 8},
     }};
     const long long Runs = SoakRuns(6000);
-    for (long long Run = 0; Run < Runs && !HasFailure(); ++Run)
-        Check.RunLesson(View, &Orders[static_cast<std::size_t>(Run % 4)]);
+    for (long long Count = 0; Count < Runs && !HasFailure(); ++Count)
+        Check.RunLesson(Run, View, 17, &Orders[static_cast<std::size_t>(Count % 4)]);
     for (const TCrowdedState& State : CrowdedStates)
         EXPECT_GT(Check.CrowdedSeen[State.Name], 0) << "never reached: " << State.Name;
 }

@@ -4,6 +4,7 @@
 
 #include "lessons/LessonContract.h"
 #include "QuotientShapes.h"
+#include "support/GeneratorBench.h"
 #include "support/MixedNumberPrinting.h"
 
 #include <gtest/gtest.h>
@@ -24,14 +25,14 @@ constexpr TDividendForm ProperDividend = TDividendForm::ProperFraction;
 constexpr TDividendForm MixedDividend = TDividendForm::MixedNumber;
 
 // Operands left over from another example, so that a recipe that forgets a field is caught.
-void SpoilOperands() {
-    OperandA = {77, 55, 99};
-    OperandB = {88, 66, 98};
+void SpoilOperands(TGenerator& Gen) {
+    Gen.A = {77, 55, 99};
+    Gen.B = {88, 66, 98};
 }
 
 struct TRecipeCase {
     std::string Name;
-    std::function<void()> Make;
+    std::function<void(TGenerator&)> Make;
     TShape Shape;
     std::int32_t RunCount = 1;
 };
@@ -44,13 +45,13 @@ class RecipeShape : public testing::TestWithParam<TRecipeCase> {};
 
 TEST_P(RecipeShape, EveryExampleHasTheRecipesShape) {
     const TRecipeCase& Case = GetParam();
-    LessonRunCount = Case.RunCount;
     for (std::uint32_t Seed : {1u, 77u}) {
-        SeedRandom(Seed);
+        TGeneratorBench Bench(Seed, Case.RunCount);
+        TGenerator Gen = Bench.Generator();
         for (int Sample = 0; Sample < 3000; ++Sample) {
-            SpoilOperands();
-            Case.Make();
-            ExpectShape(Case.Shape, OperandA, OperandB);
+            SpoilOperands(Gen);
+            Case.Make(Gen);
+            ExpectShape(Case.Shape, Gen.A, Gen.B);
             if (HasFailure()) return;
         }
     }
@@ -60,107 +61,142 @@ const TAvoidedWholes Avoid25{{2, 5}};
 const TAvoidedWholes Avoid234{{2, 3, 4}};
 
 const std::vector<TRecipeCase> RecipeCases{
-    {"DivWholesGreater", [] { DivWholes(true, {}, TWholesRule::None); }, Wholes(true, 0)},
-    {"DivWholesSmaller", [] { DivWholes(false, {}, TWholesRule::None); }, Wholes(false, 0)},
-    {"DivWholesGreaterCommon", [] { DivWholes(true, {}, TWholesRule::Common); }, Wholes(true, 1)},
-    {"DivWholesSmallerCommon", [] { DivWholes(false, {}, TWholesRule::Common); }, Wholes(false, 1)},
-    {"DivWholesGreaterCoprime", [] { DivWholes(true, {}, TWholesRule::Coprime); }, Wholes(true, 2)},
-    {"DivWholesSmallerCoprime", [] { DivWholes(false, {}, TWholesRule::Coprime); }, Wholes(false, 2)},
-    {"DivWholesAvoiding", [] { DivWholes(true, Avoid25, TWholesRule::None); }, Wholes(true, 0, {2, 5})},
-    {"DivNoCancelBelow", [] { DivNoCancel(Below); }, NoCancel(true)},
-    {"DivNoCancelAbove", [] { DivNoCancel(Above); }, NoCancel(false)},
-    {"DivDenominatorIsNumeratorBelow", [] { DivDenominatorIsNumerator(Below); },
+    {"DivWholesGreater", [](TGenerator& G) { DivWholes(G, true, {}, TWholesRule::None); }, Wholes(true, 0)},
+    {"DivWholesSmaller", [](TGenerator& G) { DivWholes(G, false, {}, TWholesRule::None); }, Wholes(false, 0)},
+    {"DivWholesGreaterCommon", [](TGenerator& G) { DivWholes(G, true, {}, TWholesRule::Common); },
+     Wholes(true, 1)},
+    {"DivWholesSmallerCommon", [](TGenerator& G) { DivWholes(G, false, {}, TWholesRule::Common); },
+     Wholes(false, 1)},
+    {"DivWholesGreaterCoprime", [](TGenerator& G) { DivWholes(G, true, {}, TWholesRule::Coprime); },
+     Wholes(true, 2)},
+    {"DivWholesSmallerCoprime", [](TGenerator& G) { DivWholes(G, false, {}, TWholesRule::Coprime); },
+     Wholes(false, 2)},
+    {"DivWholesAvoiding", [](TGenerator& G) { DivWholes(G, true, Avoid25, TWholesRule::None); },
+     Wholes(true, 0, {2, 5})},
+    {"DivNoCancelBelow", [](TGenerator& G) { DivNoCancel(G, Below); }, NoCancel(true)},
+    {"DivNoCancelAbove", [](TGenerator& G) { DivNoCancel(G, Above); }, NoCancel(false)},
+    {"DivDenominatorIsNumeratorBelow", [](TGenerator& G) { DivDenominatorIsNumerator(G, Below); },
      DenominatorIsNumerator(true)},
-    {"DivDenominatorIsNumeratorAbove", [] { DivDenominatorIsNumerator(Above); },
+    {"DivDenominatorIsNumeratorAbove", [](TGenerator& G) { DivDenominatorIsNumerator(G, Above); },
      DenominatorIsNumerator(false)},
-    {"DivNumeratorIsDenominatorBelow", [] { DivNumeratorIsDenominator(Below); },
+    {"DivNumeratorIsDenominatorBelow", [](TGenerator& G) { DivNumeratorIsDenominator(G, Below); },
      NumeratorIsDenominator(true)},
-    {"DivNumeratorIsDenominatorAbove", [] { DivNumeratorIsDenominator(Above); },
+    {"DivNumeratorIsDenominatorAbove", [](TGenerator& G) { DivNumeratorIsDenominator(G, Above); },
      NumeratorIsDenominator(false)},
-    {"DivSameDenominatorsBelow", [] { DivSameDenominators(Below); }, SameDenominators(true)},
-    {"DivSameDenominatorsAbove", [] { DivSameDenominators(Above); }, SameDenominators(false)},
-    {"DivSameNumeratorsBelow", [] { DivSameNumerators(Below); }, SameNumerators(true)},
-    {"DivSameNumeratorsAbove", [] { DivSameNumerators(Above); }, SameNumerators(false)},
-    {"DivDenominatorsShareFactorBelow", [] { DivDenominatorsShareFactor(Below); },
+    {"DivSameDenominatorsBelow", [](TGenerator& G) { DivSameDenominators(G, Below); },
+     SameDenominators(true)},
+    {"DivSameDenominatorsAbove", [](TGenerator& G) { DivSameDenominators(G, Above); },
+     SameDenominators(false)},
+    {"DivSameNumeratorsBelow", [](TGenerator& G) { DivSameNumerators(G, Below); }, SameNumerators(true)},
+    {"DivSameNumeratorsAbove", [](TGenerator& G) { DivSameNumerators(G, Above); }, SameNumerators(false)},
+    {"DivDenominatorsShareFactorBelow", [](TGenerator& G) { DivDenominatorsShareFactor(G, Below); },
      DenominatorsShareFactor(true)},
-    {"DivDenominatorsShareFactorAbove", [] { DivDenominatorsShareFactor(Above); },
+    {"DivDenominatorsShareFactorAbove", [](TGenerator& G) { DivDenominatorsShareFactor(G, Above); },
      DenominatorsShareFactor(false)},
-    {"DivNumeratorsShareFactorBelow", [] { DivNumeratorsShareFactor(Below); }, NumeratorsShareFactor(true)},
-    {"DivNumeratorsShareFactorAbove", [] { DivNumeratorsShareFactor(Above); }, NumeratorsShareFactor(false)},
-    {"DivTwoCancels", [] { DivTwoCancels(TQuotientDirection::None); }, TwoCancels(TSide::Any)},
-    {"DivTwoCancelsBelow", [] { DivTwoCancels(Below); }, TwoCancels(TSide::BelowOne)},
-    {"DivTwoCancelsAbove", [] { DivTwoCancels(Above); }, TwoCancels(TSide::AboveOne)},
-    {"DivTwoCancelsToWhole", [] { DivTwoCancelsToWhole(); }, TwoCancelsToWhole()},
-    {"DivFractionByWholeShare", [] { DivFractionByWhole(true, {}); }, FractionByWhole(true)},
-    {"DivFractionByWholeCoprime", [] { DivFractionByWhole(false, {}); }, FractionByWhole(false)},
-    {"DivFractionByWholeAvoiding", [] { DivFractionByWhole(true, Avoid234); },
+    {"DivNumeratorsShareFactorBelow", [](TGenerator& G) { DivNumeratorsShareFactor(G, Below); },
+     NumeratorsShareFactor(true)},
+    {"DivNumeratorsShareFactorAbove", [](TGenerator& G) { DivNumeratorsShareFactor(G, Above); },
+     NumeratorsShareFactor(false)},
+    {"DivTwoCancels", [](TGenerator& G) { DivTwoCancels(G, TQuotientDirection::None); },
+     TwoCancels(TSide::Any)},
+    {"DivTwoCancelsBelow", [](TGenerator& G) { DivTwoCancels(G, Below); }, TwoCancels(TSide::BelowOne)},
+    {"DivTwoCancelsAbove", [](TGenerator& G) { DivTwoCancels(G, Above); }, TwoCancels(TSide::AboveOne)},
+    {"DivTwoCancelsToWhole", [](TGenerator& G) { DivTwoCancelsToWhole(G); }, TwoCancelsToWhole()},
+    {"DivFractionByWholeShare", [](TGenerator& G) { DivFractionByWhole(G, true, {}); },
+     FractionByWhole(true)},
+    {"DivFractionByWholeCoprime", [](TGenerator& G) { DivFractionByWhole(G, false, {}); },
+     FractionByWhole(false)},
+    {"DivFractionByWholeAvoiding", [](TGenerator& G) { DivFractionByWhole(G, true, Avoid234); },
      FractionByWhole(true, {2, 3, 4})},
     {"DivMixedByWholeProperSmallerShare",
-     [] { DivMixedByWhole(ProperDividend, TWholePartOrder::Smaller, true, {}); },
+     [](TGenerator& G) { DivMixedByWhole(G, ProperDividend, TWholePartOrder::Smaller, true, {}); },
      MixedByWhole(false, -1, true)},
     {"DivMixedByWholeProperSmaller",
-     [] { DivMixedByWhole(ProperDividend, TWholePartOrder::Smaller, false, {}); },
+     [](TGenerator& G) { DivMixedByWhole(G, ProperDividend, TWholePartOrder::Smaller, false, {}); },
      MixedByWhole(false, -1, false)},
-    {"DivMixedByWholeProperShare", [] { DivMixedByWhole(ProperDividend, TWholePartOrder::None, true, {}); },
+    {"DivMixedByWholeProperShare",
+     [](TGenerator& G) { DivMixedByWhole(G, ProperDividend, TWholePartOrder::None, true, {}); },
      MixedByWhole(false, 0, true)},
     {"DivMixedByWholeMixedSmallerShare",
-     [] { DivMixedByWhole(MixedDividend, TWholePartOrder::Smaller, true, {}); },
+     [](TGenerator& G) { DivMixedByWhole(G, MixedDividend, TWholePartOrder::Smaller, true, {}); },
      MixedByWhole(true, -1, true)},
     {"DivMixedByWholeMixedSmaller",
-     [] { DivMixedByWhole(MixedDividend, TWholePartOrder::Smaller, false, {}); },
+     [](TGenerator& G) { DivMixedByWhole(G, MixedDividend, TWholePartOrder::Smaller, false, {}); },
      MixedByWhole(true, -1, false)},
     {"DivMixedByWholeMixedLargerShare",
-     [] { DivMixedByWhole(MixedDividend, TWholePartOrder::Larger, true, {}); }, MixedByWhole(true, 1, true)},
-    {"DivMixedByWholeMixedLarger", [] { DivMixedByWhole(MixedDividend, TWholePartOrder::Larger, false, {}); },
+     [](TGenerator& G) { DivMixedByWhole(G, MixedDividend, TWholePartOrder::Larger, true, {}); },
+     MixedByWhole(true, 1, true)},
+    {"DivMixedByWholeMixedLarger",
+     [](TGenerator& G) { DivMixedByWhole(G, MixedDividend, TWholePartOrder::Larger, false, {}); },
      MixedByWhole(true, 1, false)},
-    {"DivMixedByWholeMixed", [] { DivMixedByWhole(MixedDividend, TWholePartOrder::None, false, {}); },
+    {"DivMixedByWholeMixed",
+     [](TGenerator& G) { DivMixedByWhole(G, MixedDividend, TWholePartOrder::None, false, {}); },
      MixedByWhole(true, 0, false)},
     {"DivMixedByWholeAvoiding",
-     [] { DivMixedByWhole(MixedDividend, TWholePartOrder::Larger, true, Avoid234); },
+     [](TGenerator& G) { DivMixedByWhole(G, MixedDividend, TWholePartOrder::Larger, true, Avoid234); },
      MixedByWhole(true, 1, true, {2, 3, 4})},
-    {"DivWholeByFractionToWhole", [] { DivWholeByFractionToWhole({}); }, WholeByFractionToWhole()},
-    {"DivWholeByFractionToWholeAvoiding", [] { DivWholeByFractionToWhole(Avoid234); },
+    {"DivWholeByFractionToWhole", [](TGenerator& G) { DivWholeByFractionToWhole(G, {}); },
+     WholeByFractionToWhole()},
+    {"DivWholeByFractionToWholeAvoiding", [](TGenerator& G) { DivWholeByFractionToWhole(G, Avoid234); },
      WholeByFractionToWhole({2, 3, 4})},
-    {"DivWholeByFraction", [] { DivWholeByFraction({}); }, WholeByFraction()},
-    {"DivWholeByFractionAvoiding", [] { DivWholeByFraction(Avoid25); }, WholeByFraction({2, 5})},
-    {"DivWholeByMixedToWhole", [] { DivWholeByMixedToWhole({}); }, WholeByMixedToWhole()},
-    {"DivWholeByMixedToWholeAvoiding", [] { DivWholeByMixedToWhole(Avoid25); }, WholeByMixedToWhole({2, 5})},
-    {"DivWholeByMixedAbove", [] { DivWholeByMixed(Above, {}); }, WholeByMixed(TSide::AboveOne)},
-    {"DivWholeByMixedBelow", [] { DivWholeByMixed(Below, {}); }, WholeByMixed(TSide::BelowOne)},
-    {"DivWholeByMixed", [] { DivWholeByMixed(TQuotientDirection::None, {}); }, WholeByMixed(TSide::Any)},
-    {"DivWholeByMixedAvoiding", [] { DivWholeByMixed(Above, Avoid234); },
+    {"DivWholeByFraction", [](TGenerator& G) { DivWholeByFraction(G, {}); }, WholeByFraction()},
+    {"DivWholeByFractionAvoiding", [](TGenerator& G) { DivWholeByFraction(G, Avoid25); },
+     WholeByFraction({2, 5})},
+    {"DivWholeByMixedToWhole", [](TGenerator& G) { DivWholeByMixedToWhole(G, {}); }, WholeByMixedToWhole()},
+    {"DivWholeByMixedToWholeAvoiding", [](TGenerator& G) { DivWholeByMixedToWhole(G, Avoid25); },
+     WholeByMixedToWhole({2, 5})},
+    {"DivWholeByMixedAbove", [](TGenerator& G) { DivWholeByMixed(G, Above, {}); },
+     WholeByMixed(TSide::AboveOne)},
+    {"DivWholeByMixedBelow", [](TGenerator& G) { DivWholeByMixed(G, Below, {}); },
+     WholeByMixed(TSide::BelowOne)},
+    {"DivWholeByMixed", [](TGenerator& G) { DivWholeByMixed(G, TQuotientDirection::None, {}); },
+     WholeByMixed(TSide::Any)},
+    {"DivWholeByMixedAvoiding", [](TGenerator& G) { DivWholeByMixed(G, Above, Avoid234); },
      WholeByMixed(TSide::AboveOne, {2, 3, 4})},
-    {"DivFractionsToWhole", [] { DivFractionsToWhole(); }, FractionsToWhole()},
-    {"DivFractionsByQuotientGreater", [] { DivFractionsByQuotient(true); }, FractionsByQuotient(true)},
-    {"DivFractionsByQuotientBelow", [] { DivFractionsByQuotient(false); }, FractionsByQuotient(false)},
-    {"DivFractionByMixedCancel", [] { DivFractionByMixed(true); }, FractionByMixed(true)},
-    {"DivFractionByMixed", [] { DivFractionByMixed(false); }, FractionByMixed(false)},
-    {"DivMixedByFractionToWhole", [] { DivMixedByFractionToWhole(); }, MixedByFractionToWhole()},
-    {"DivMixedByFraction", [] { DivMixedByFraction(); }, MixedByFraction()},
+    {"DivFractionsToWhole", [](TGenerator& G) { DivFractionsToWhole(G); }, FractionsToWhole()},
+    {"DivFractionsByQuotientGreater", [](TGenerator& G) { DivFractionsByQuotient(G, true); },
+     FractionsByQuotient(true)},
+    {"DivFractionsByQuotientBelow", [](TGenerator& G) { DivFractionsByQuotient(G, false); },
+     FractionsByQuotient(false)},
+    {"DivFractionByMixedCancel", [](TGenerator& G) { DivFractionByMixed(G, true); }, FractionByMixed(true)},
+    {"DivFractionByMixed", [](TGenerator& G) { DivFractionByMixed(G, false); }, FractionByMixed(false)},
+    {"DivMixedByFractionToWhole", [](TGenerator& G) { DivMixedByFractionToWhole(G); },
+     MixedByFractionToWhole()},
+    {"DivMixedByFraction", [](TGenerator& G) { DivMixedByFraction(G); }, MixedByFraction()},
     {"DivMixedPairCoprimeAtLeastTwo",
-     [] {
-         DivMixedPair(TDenominatorPair::Coprime, TQuotientWholePartRule::AtLeastTwo, TCancellation::Excluded);
+     [](TGenerator& G) {
+         DivMixedPair(G, TDenominatorPair::Coprime, TQuotientWholePartRule::AtLeastTwo,
+                      TCancellation::Excluded);
      },
      MixedPair(true, 2, false)},
     {"DivMixedPairCoprimeBelowOne",
-     [] {
-         DivMixedPair(TDenominatorPair::Coprime, TQuotientWholePartRule::BelowOne, TCancellation::Excluded);
+     [](TGenerator& G) {
+         DivMixedPair(G, TDenominatorPair::Coprime, TQuotientWholePartRule::BelowOne,
+                      TCancellation::Excluded);
      },
      MixedPair(true, -1, false)},
     {"DivMixedPairCoprime",
-     [] { DivMixedPair(TDenominatorPair::Coprime, TQuotientWholePartRule::None, TCancellation::Excluded); },
+     [](TGenerator& G) {
+         DivMixedPair(G, TDenominatorPair::Coprime, TQuotientWholePartRule::None, TCancellation::Excluded);
+     },
      MixedPair(true, 0, false)},
     {"DivMixedPairCancelAtLeastTwo",
-     [] { DivMixedPair(TDenominatorPair::Any, TQuotientWholePartRule::AtLeastTwo, TCancellation::Required); },
+     [](TGenerator& G) {
+         DivMixedPair(G, TDenominatorPair::Any, TQuotientWholePartRule::AtLeastTwo, TCancellation::Required);
+     },
      MixedPair(false, 2, true)},
     {"DivMixedPairCancelBelowOne",
-     [] { DivMixedPair(TDenominatorPair::Any, TQuotientWholePartRule::BelowOne, TCancellation::Required); },
+     [](TGenerator& G) {
+         DivMixedPair(G, TDenominatorPair::Any, TQuotientWholePartRule::BelowOne, TCancellation::Required);
+     },
      MixedPair(false, -1, true)},
     {"DivMixedPairCancel",
-     [] { DivMixedPair(TDenominatorPair::Any, TQuotientWholePartRule::None, TCancellation::Required); },
+     [](TGenerator& G) {
+         DivMixedPair(G, TDenominatorPair::Any, TQuotientWholePartRule::None, TCancellation::Required);
+     },
      MixedPair(false, 0, true)},
-    {"DivMixedToWholeOddRun", [] { DivMixedToWhole(); }, MixedToWhole(false), 1},
-    {"DivMixedToWholeEvenRun", [] { DivMixedToWhole(); }, MixedToWhole(true), 2},
+    {"DivMixedToWholeOddRun", [](TGenerator& G) { DivMixedToWhole(G); }, MixedToWhole(false), 1},
+    {"DivMixedToWholeEvenRun", [](TGenerator& G) { DivMixedToWhole(G); }, MixedToWhole(true), 2},
 };
 
 INSTANTIATE_TEST_SUITE_P(DivisionRecipes, RecipeShape, testing::ValuesIn(RecipeCases),
@@ -170,26 +206,30 @@ INSTANTIATE_TEST_SUITE_P(DivisionRecipes, RecipeShape, testing::ValuesIn(RecipeC
 TEST(DivisionRecipes, ReachTheirExtremeOperands) {
     struct TReach {
         const char* What;
-        std::function<void()> Make;
-        std::function<bool()> Seen;
+        std::function<void(TGenerator&)> Make;
+        std::function<bool(const TMixedNumber& A, const TMixedNumber& B)> Seen;
         std::int32_t RunCount = 1;
     };
     const std::vector<TReach> Cases{
-        {"a divisor over 22", [] { DivWholeByFractionToWhole({}); }, [] { return OperandB.Den == 22; }},
-        {"a divisor with whole part 7", [] { DivWholeByMixed(Below, {}); },
-         [] { return OperandB.Whole == 7; }},
-        {"a dividend 6 n/d", [] { DivMixedByWhole(MixedDividend, TWholePartOrder::Larger, false, {}); },
-         [] { return OperandA.Whole == 6; }},
-        {"whole parts that divide to the quotient, in an odd run", [] { DivMixedToWhole(); },
-         [] { return OperandA.Whole / OperandB.Whole == QuotientOf(OperandA, OperandB).Whole; }},
+        {"a divisor over 22", [](TGenerator& G) { DivWholeByFractionToWhole(G, {}); },
+         [](const TMixedNumber&, const TMixedNumber& B) { return B.Den == 22; }},
+        {"a divisor with whole part 7", [](TGenerator& G) { DivWholeByMixed(G, Below, {}); },
+         [](const TMixedNumber&, const TMixedNumber& B) { return B.Whole == 7; }},
+        {"a dividend 6 n/d",
+         [](TGenerator& G) { DivMixedByWhole(G, MixedDividend, TWholePartOrder::Larger, false, {}); },
+         [](const TMixedNumber& A, const TMixedNumber&) { return A.Whole == 6; }},
+        {"whole parts that divide to the quotient, in an odd run", [](TGenerator& G) { DivMixedToWhole(G); },
+         [](const TMixedNumber& A, const TMixedNumber& B) {
+             return A.Whole / B.Whole == QuotientOf(A, B).Whole;
+         }},
     };
     for (const TReach& Case : Cases) {
-        LessonRunCount = Case.RunCount;
-        SeedRandom(5);
+        TGeneratorBench Bench(5, Case.RunCount);
+        TGenerator Gen = Bench.Generator();
         bool Seen = false;
         for (int Sample = 0; Sample < 20000 && !Seen; ++Sample) {
-            Case.Make();
-            Seen = Case.Seen();
+            Case.Make(Gen);
+            Seen = Case.Seen(Gen.A, Gen.B);
         }
         EXPECT_TRUE(Seen) << Case.What;
     }
@@ -197,12 +237,13 @@ TEST(DivisionRecipes, ReachTheirExtremeOperands) {
 
 using TPair = std::pair<std::int32_t, std::int32_t>;
 
-std::set<TPair> WholePairsShown(const std::function<void()>& Make) {
+std::set<TPair> WholePairsShown(const std::function<void(TGenerator&)>& Make) {
     std::set<TPair> Shown;
-    SeedRandom(3);
+    TGeneratorBench Bench(3);
+    TGenerator Gen = Bench.Generator();
     for (int Sample = 0; Sample < 5000; ++Sample) {
-        Make();
-        Shown.insert({OperandA.Whole, OperandB.Whole});
+        Make(Gen);
+        Shown.insert({Gen.A.Whole, Gen.B.Whole});
     }
     return Shown;
 }
@@ -210,21 +251,22 @@ std::set<TPair> WholePairsShown(const std::function<void()>& Make) {
 TEST(DivisionRecipes, DivWholesShowsEveryPairWithAFractionalQuotientAndNoOther) {
     // 6 : 3 and 4 : 4 are refused, 6 : 4 is allowed; 1 can only be a dividend, below its divisor.
     const std::set<TPair> Greater{{3, 2}, {5, 2}, {4, 3}, {5, 3}, {5, 4}, {6, 4}, {6, 5}};
-    EXPECT_EQ(WholePairsShown([] { DivWholes(true, {}, TWholesRule::None); }), Greater);
+    EXPECT_EQ(WholePairsShown([](TGenerator& G) { DivWholes(G, true, {}, TWholesRule::None); }), Greater);
     std::set<TPair> Smaller;
     for (std::int32_t a = 1; a <= 5; ++a)
         for (std::int32_t b = a + 1; b <= 6; ++b) Smaller.insert({a, b});
-    EXPECT_EQ(WholePairsShown([] { DivWholes(false, {}, TWholesRule::None); }), Smaller);
+    EXPECT_EQ(WholePairsShown([](TGenerator& G) { DivWholes(G, false, {}, TWholesRule::None); }), Smaller);
 }
 
 TEST(DivisionRecipes, DivWholeByMixedToWholeShowsOnlyItsFourExamples) {
     std::set<std::tuple<std::int32_t, std::int32_t, std::int32_t, std::int32_t>> Shown;
-    SeedRandom(11);
+    TGeneratorBench Bench(11);
+    TGenerator Gen = Bench.Generator();
     for (int Sample = 0; Sample < 5000; ++Sample) {
-        SpoilOperands();
-        DivWholeByMixedToWhole({});
-        EXPECT_TRUE(IsOneOfTheFourWholeByMixed(OperandA, OperandB)) << OperandA << " : " << OperandB;
-        Shown.insert({OperandA.Whole, OperandB.Whole, OperandB.Num, OperandB.Den});
+        SpoilOperands(Gen);
+        DivWholeByMixedToWhole(Gen, {});
+        EXPECT_TRUE(IsOneOfTheFourWholeByMixed(Gen.A, Gen.B)) << Gen.A << " : " << Gen.B;
+        Shown.insert({Gen.A.Whole, Gen.B.Whole, Gen.B.Num, Gen.B.Den});
     }
     EXPECT_EQ(Shown.size(), 4u) << "4 : 1 1/3, 5 : 1 1/4, 5 : 1 2/3 and 6 : 1 1/5 all come up";
 }
@@ -258,23 +300,24 @@ TEST(DivisionRecipes, DivWholesLeastClashesCountsWhatTheAvoidedNumbersLeave) {
 
 TEST(DivisionRecipes, ToleratedClashesLetThroughOnlyTheLeastRepetition) {
     // 2 and 6 both taken: of 2 : 4, 2 : 6, 3 : 6 and 4 : 6 only 2 : 6 repeats both.
-    EXPECT_EQ(WholePairsShown([] {
-                  DivWholes(false, {{2, 6}, 1}, TWholesRule::Common);
+    EXPECT_EQ(WholePairsShown([](TGenerator& G) {
+                  DivWholes(G, false, {{2, 6}, 1}, TWholesRule::Common);
               }),
               (std::set<TPair>{{2, 4}, {3, 6}, {4, 6}}));
-    EXPECT_EQ(WholePairsShown([] {
-                  DivWholes(true, {{4, 6}, 2}, TWholesRule::Common);
+    EXPECT_EQ(WholePairsShown([](TGenerator& G) {
+                  DivWholes(G, true, {{4, 6}, 2}, TWholesRule::Common);
               }),
               (std::set<TPair>{{6, 4}}));
-    EXPECT_EQ(WholePairsShown([] {
-                  DivWholes(true, {{3, 5}, 1}, TWholesRule::Coprime);
+    EXPECT_EQ(WholePairsShown([](TGenerator& G) {
+                  DivWholes(G, true, {{3, 5}, 1}, TWholesRule::Coprime);
               }),
               (std::set<TPair>{{3, 2}, {5, 2}, {4, 3}, {5, 4}, {6, 5}}));
     std::set<std::int32_t> Dividends;
-    SeedRandom(4);
+    TGeneratorBench Bench(4);
+    TGenerator Gen = Bench.Generator();
     for (int Sample = 0; Sample < 3000; ++Sample) {
-        DivWholeByMixedToWhole({{4, 5, 6}, 1});
-        Dividends.insert(OperandA.Whole);
+        DivWholeByMixedToWhole(Gen, {{4, 5, 6}, 1});
+        Dividends.insert(Gen.A.Whole);
     }
     EXPECT_EQ(Dividends, (std::set<std::int32_t>{4, 5, 6}));
 }

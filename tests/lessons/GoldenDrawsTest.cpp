@@ -4,7 +4,7 @@
 // meant, scripts/regen-golden writes the files again, and the commit that changes them says why.
 
 #include "ExamplesTool.h"
-#include "lessons/LessonTable.h"
+#include "lessons/LessonCatalogue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The contract every generator keeps, for every lesson that exists and every kind, over many lesson starts.
 
-#include "lessons/LessonTable.h"
+#include "lessons/LessonCatalogue.h"
 #include "support/LessonSampling.h"
 
 #include "support/MixedNumberPrinting.h"
@@ -47,7 +47,7 @@ TEST_P(GeneratorContract, EveryExampleKeepsTheInvariants) {
                          << Seed << ": " << E.A << E.Sign << E.B);
             ExpectOperandForm(E.A, Lesson, E.Kind, "A");
             ExpectOperandForm(E.B, Lesson, E.Kind, "B");
-            if (E.Sign == SignMinus) {
+            if (E.Operation == TOperation::Subtract) {
                 TMixedNumber Difference = SubtractMixed(E.A, E.B);
                 NormalizeMixed(Difference, Difference);
                 EXPECT_GT(Difference.Whole * Difference.Den + Difference.Num, 0) << "difference not positive";

@@ -5,6 +5,7 @@
 
 #include "lessons/Lesson11.h"
 
+#include "support/GeneratorBench.h"
 #include "support/LessonSampling.h"
 
 #include <gtest/gtest.h>
@@ -22,10 +23,15 @@ void SampleLessons(const std::function<void(const TLessonExamples&)>& Check) {
     for (std::uint32_t Seed : {11u, 20260111u}) SampleLessons(11, Seed, SoakRuns(2000), Check);
 }
 
+// What the lesson keeps, as it stands after the examples of E's lesson.
+const Lesson11::TState& StateOf(const TSampledExample& E) {
+    return UnitOf<Lesson11::TUnit>(E).State;
+}
+
 #define TRACE_EXAMPLE(E)                                                                                     \
     SCOPED_TRACE(testing::Message() << "kind " << (E).Kind << " run " << (E).RunCount << " equal-numerator " \
-                                    << Lesson11::EqualNumeratorKind << " reducible "                         \
-                                    << Lesson11::ReducibleKind << ": " << (E).A << (E).Sign << (E).B         \
+                                    << StateOf(E).EqualNumeratorKind << " reducible "                        \
+                                    << StateOf(E).ReducibleKind << ": " << (E).A << (E).Sign << (E).B        \
                                     << " = " << (E).Solution)
 
 enum class TDens { None, Same, Coprime, Multiple, CommonDivisor };
@@ -74,7 +80,7 @@ struct TShape {
 TShape ExpectedShape(const TSampledExample& E) {
     const bool Odd = E.RunCount % 2 == 1;
     const std::int32_t q = E.RunCount % 4, t = E.RunCount % 3;
-    const std::int32_t EqualKind = Lesson11::EqualNumeratorKind, ReducibleKind = Lesson11::ReducibleKind;
+    const std::int32_t EqualKind = StateOf(E).EqualNumeratorKind, ReducibleKind = StateOf(E).ReducibleKind;
     TShape S;
     switch (E.Kind) {
     case 1:
@@ -216,11 +222,11 @@ TEST(Lesson11, EveryKindKeepsItsShapeInEveryVariant) {
         ASSERT_EQ(Lesson.size(), 8u);
         for (const TSampledExample& E : Lesson) {
             TRACE_EXAMPLE(E);
-            ASSERT_EQ(E.Sign, E.Kind <= 4 ? SignPlus : SignMinus);
+            ASSERT_EQ(E.Sign, SignTextOf(E.Kind <= 4 ? TOperation::Add : TOperation::Subtract));
             const bool Addition = E.Kind <= 4;
             const TShape S = ExpectedShape(E);
             RunStates.insert(
-                {E.Kind, E.RunCount % 12, Lesson11::EqualNumeratorKind, Lesson11::ReducibleKind});
+                {E.Kind, E.RunCount % 12, StateOf(E).EqualNumeratorKind, StateOf(E).ReducibleKind});
 
             ASSERT_EQ(E.A.Num == 0, S.WholeNumberLeft) << "whole number on the left";
             ASSERT_EQ(E.B.Num == 0, S.WholeNumberRight) << "whole number on the right";
@@ -325,30 +331,32 @@ TEST(Lesson11, SingleDenominatorsArePairwiseDifferentWithinALesson) {
             EXPECT_TRUE(Seen.insert(Den).second) << "denominator " << Den << " used twice in a lesson";
             Expected[Lesson11::UsedDenSlot(E.Kind)] = Den;
         }
-        EXPECT_EQ(Lesson11::UsedDen, Expected) << "recorded denominators";
+        EXPECT_EQ(StateOf(Lesson.back()).UsedDen, Expected) << "recorded denominators";
     });
 }
 
-TEST(Lesson11, PreparationClearsTheDenominatorsAndDrawsTheKindsInOrder) {
+TEST(Lesson11, PreparationResetsTheStateAndDrawsTheKindsInOrder) {
     for (std::int32_t RunCount = 1; RunCount <= 40; ++RunCount) {
         SCOPED_TRACE(testing::Message() << "run " << RunCount);
         const std::uint32_t Seed = 700u + static_cast<std::uint32_t>(RunCount);
-        SeedRandom(Seed);
-        const std::int32_t First = Random(2) + 7, Second = Random(2) + 7;
-        LessonRunCount = RunCount;
-        Lesson11::UsedDen = {5, 6, 7, 8, 9};
-        SeedRandom(Seed);
-        const std::uint64_t Before = RandomDrawCount();
-        Lesson11::PrepareLesson();
-        EXPECT_EQ(Lesson11::UsedDen, (std::array<std::int32_t, 5>{}));
+        TRandomSource Reference(Seed);
+        const std::int32_t First = Reference.Random(2) + 7, Second = Reference.Random(2) + 7;
+        TGeneratorBench Bench(Seed, RunCount);
+        TGenerator Gen = Bench.Generator(11, 0);
+        // A unit left as an earlier lesson might leave it, every field off its fresh value.
+        Lesson11::TUnit Unit;
+        Unit.State = {.UsedDen = {5, 6, 7, 8, 9}, .EqualNumeratorKind = 0, .ReducibleKind = 0};
+        const std::uint64_t Before = Bench.Source.DrawCount();
+        Unit.PrepareLesson(Gen);
+        EXPECT_EQ(Unit.State.UsedDen, (std::array<std::int32_t, 5>{}));
         if (RunCount % 2 == 1) {
-            EXPECT_EQ(RandomDrawCount() - Before, 2u);
-            EXPECT_EQ(Lesson11::EqualNumeratorKind, First);
-            EXPECT_EQ(Lesson11::ReducibleKind, Second);
+            EXPECT_EQ(Bench.Source.DrawCount() - Before, 2u);
+            EXPECT_EQ(Unit.State.EqualNumeratorKind, First);
+            EXPECT_EQ(Unit.State.ReducibleKind, Second);
         } else {
-            EXPECT_EQ(RandomDrawCount() - Before, 1u) << "an even run draws no equal-numerator kind";
-            EXPECT_EQ(Lesson11::EqualNumeratorKind, 8);
-            EXPECT_EQ(Lesson11::ReducibleKind, First);
+            EXPECT_EQ(Bench.Source.DrawCount() - Before, 1u) << "an even run draws no equal-numerator kind";
+            EXPECT_EQ(Unit.State.EqualNumeratorKind, 8);
+            EXPECT_EQ(Unit.State.ReducibleKind, First);
         }
     }
 }

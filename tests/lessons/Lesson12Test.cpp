@@ -20,7 +20,7 @@ void SampleLessons(int Lesson, const std::function<void(const TSampledExample&)>
 TEST(Lesson12, EveryKindMultipliesTwoProperFractionsToLessThanOne) {
     SampleLessons(12, [](const TSampledExample& E) {
         TRACE_EXAMPLE(E);
-        ASSERT_EQ(E.Sign, SignTimes);
+        ASSERT_EQ(E.Operation, TOperation::Multiply);
         ASSERT_EQ(FactorForm(E.A), TFactorForm::Proper);
         ASSERT_EQ(FactorForm(E.B), TFactorForm::Proper);
         ASSERT_EQ(E.Solution.Whole, 0);

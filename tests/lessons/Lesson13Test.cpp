@@ -1,7 +1,7 @@
 // Lesson 13 through the runner: proper fractions, and proper fractions times whole numbers, with the
 // whole number first in exactly one of kinds 3 and 4 of each run.
 
-#include "lessons/lesson13.h"
+#include "lessons/Lesson13.h"
 
 #include "ProductShapes.h"
 #include "support/LessonSampling.h"
@@ -27,7 +27,7 @@ bool HasWholeNumber(int Kind) {
 TEST(Lesson13, KindsThreeToFiveTakeAWholeNumberAndTheOthersTwoFractions) {
     SampleLessons([](const TSampledExample& E) {
         TRACE_EXAMPLE(E);
-        ASSERT_EQ(E.Sign, SignTimes);
+        ASSERT_EQ(E.Operation, TOperation::Multiply);
         if (!HasWholeNumber(E.Kind)) {
             ASSERT_EQ(FactorForm(E.A), TFactorForm::Proper);
             ASSERT_EQ(FactorForm(E.B), TFactorForm::Proper);
@@ -60,11 +60,12 @@ TEST(Lesson13, WholeFirstFlagPutsTheWholeNumberFirstInExactlyOneOfKindsThreeAndF
     SampleLessons([&](const TSampledExample& E) {
         TRACE_EXAMPLE(E);
         const bool WholeFirst = FactorForm(E.A) == TFactorForm::Whole;
+        const std::int32_t WholeFirstFlag = UnitOf<Lesson13::TUnit>(E).State.WholeFirstFlag;
         if (E.Kind == 3) {
-            ++Flags[lesson13::WholeFirstFlag];
-            EXPECT_EQ(WholeFirst, lesson13::WholeFirstFlag == 1);
+            ++Flags[WholeFirstFlag];
+            EXPECT_EQ(WholeFirst, WholeFirstFlag == 1);
         } else if (E.Kind == 4) {
-            EXPECT_EQ(WholeFirst, lesson13::WholeFirstFlag == 0);
+            EXPECT_EQ(WholeFirst, WholeFirstFlag == 0);
         } else if (E.Kind == 5) {
             ++KindFiveCount;
             KindFiveWholeFirst += WholeFirst ? 1 : 0;

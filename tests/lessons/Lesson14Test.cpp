@@ -1,7 +1,7 @@
 // Lesson 14 through the runner: every form of factor, with the run's state choosing the kind that must
 // cancel and the kinds that show the whole number first.
 
-#include "lessons/lesson14.h"
+#include "lessons/Lesson14.h"
 
 #include "ProductShapes.h"
 #include "support/LessonSampling.h"
@@ -36,7 +36,7 @@ TEST(Lesson14, EveryKindHasItsFactorsAndItsKindOfProduct) {
     };
     SampleLessons([&](const TSampledExample& E) {
         TRACE_EXAMPLE(E);
-        ASSERT_EQ(E.Sign, SignTimes);
+        ASSERT_EQ(E.Operation, TOperation::Multiply);
         const TKindCase& Kind = Kinds.at(E.Kind);
         std::pair Forms{FactorForm(E.A), FactorForm(E.B)};
         if (Kind.EitherOrder && Forms.first == Kind.Second) std::swap(Forms.first, Forms.second);
@@ -74,17 +74,18 @@ TEST(Lesson14, TheRunStateForcesOneCancellationAndOneWholeNumberFirstPerPair) {
     int UnforcedIrreducible = 0, UnforcedCancelling = 0;
     SampleLessons([&](const TSampledExample& E) {
         TRACE_EXAMPLE(E);
+        const Lesson14::TState& State = UnitOf<Lesson14::TUnit>(E).State;
         const bool WholeFirst = FactorForm(E.A) == TFactorForm::Whole;
         if (E.Kind >= 2 && E.Kind <= 3) {
-            EXPECT_EQ(WholeFirst, lesson14::WholeFirstOf23 == E.Kind);
+            EXPECT_EQ(WholeFirst, State.WholeFirstOf23 == E.Kind);
         }
         if (E.Kind >= 4 && E.Kind <= 5) {
-            EXPECT_EQ(WholeFirst, lesson14::WholeFirstOf45 == E.Kind);
+            EXPECT_EQ(WholeFirst, State.WholeFirstOf45 == E.Kind);
         }
         if (E.Kind != 1 && E.Kind != 3 && E.Kind != 5) return;
         const bool Cancels = ProductOf(E.A, E.B) == TProduct::Cancels;
-        if (E.Kind == 1) ++Reducible[lesson14::ReducibleProductKind];
-        if (lesson14::ReducibleProductKind == E.Kind) {
+        if (E.Kind == 1) ++Reducible[State.ReducibleProductKind];
+        if (State.ReducibleProductKind == E.Kind) {
             EXPECT_TRUE(Cancels) << "the run's reducible kind does not cancel";
         } else {
             (Cancels ? UnforcedCancelling : UnforcedIrreducible) += 1;

@@ -1,11 +1,12 @@
 // Lesson 18 through the runner: four products and four quotients, the run's two switches choosing the
 // variants, and the whole numbers of kinds 1 and 5 kept apart within a run.
 
-#include "lessons/lesson18.h"
+#include "lessons/Lesson18.h"
 
 #include "lessons/MultiplicationRecipes.h"
 #include "ProductShapes.h"
 #include "QuotientShapes.h"
+#include "support/GeneratorBench.h"
 #include "support/LessonSampling.h"
 
 #include <gtest/gtest.h>
@@ -25,11 +26,16 @@ void SampleLessons(const std::function<void(const TSampledExample&)>& Check) {
     for (std::uint32_t Seed : {18u, 4000037u}) SampleExamples(18, Seed, SoakRuns(3000), Check);
 }
 
+// What the lesson keeps, as it stands when the check of E runs.
+const Lesson18::TState& StateOf(const TSampledExample& E) {
+    return UnitOf<Lesson18::TUnit>(E).State;
+}
+
 #define TRACE_EXAMPLE(E)                                                                                     \
     SCOPED_TRACE(testing::Message() << "kind " << (E).Kind << " run " << (E).RunCount << " MulVariant "      \
-                                    << lesson18::MulVariant << " DivVariant " << lesson18::DivVariant        \
-                                    << " MulWhole " << lesson18::MulWhole << " DivWhole "                    \
-                                    << lesson18::DivWhole << ": " << (E).A << (E).Sign << (E).B)
+                                    << StateOf(E).MulVariant << " DivVariant " << StateOf(E).DivVariant      \
+                                    << " MulWhole " << StateOf(E).MulWhole << " DivWhole "                   \
+                                    << StateOf(E).DivWhole << ": " << (E).A << (E).Sign << (E).B)
 
 // The whole number of a kind-1 or kind-5 example, wherever it stands.
 std::int32_t WholeNumberOf(const TSampledExample& E) {
@@ -65,7 +71,8 @@ TProductCase ProductCase(int Kind, std::int32_t Run, std::int32_t MulVariant) {
 }
 
 void ExpectProduct(const TSampledExample& E) {
-    const TProductCase Case = ProductCase(E.Kind, E.RunCount, lesson18::MulVariant);
+    const Lesson18::TState& State = StateOf(E);
+    const TProductCase Case = ProductCase(E.Kind, E.RunCount, State.MulVariant);
     std::pair Forms{FactorForm(E.A), FactorForm(E.B)};
     if (Case.EitherOrder && Forms.first == Case.Other && Forms.second == Case.Built)
         std::swap(Forms.first, Forms.second);
@@ -79,8 +86,8 @@ void ExpectProduct(const TSampledExample& E) {
         const std::int32_t Whole = WholeNumberOf(E);
         const TMixedNumber& Factor = E.A.Num == 0 ? E.B : E.A;
         EXPECT_LE(Whole, 6);
-        EXPECT_NE(Whole, lesson18::DivWhole) << "kind 1 repeats kind 5's whole number";
-        EXPECT_EQ(lesson18::MulWhole, Whole);
+        EXPECT_NE(Whole, State.DivWhole) << "kind 1 repeats kind 5's whole number";
+        EXPECT_EQ(State.MulWhole, Whole);
         const std::int32_t g = Gcd(Factor.Den, Whole);
         if (E.RunCount % 2 == 0) {
             // Neither the whole number nor the denominator divides the other.
@@ -121,17 +128,18 @@ TShape QuotientShape(int Kind, std::int32_t Run, std::int32_t DivVariant, std::i
 }
 
 void ExpectQuotient(const TSampledExample& E) {
-    ExpectShape(QuotientShape(E.Kind, E.RunCount, lesson18::DivVariant, lesson18::MulWhole), E.A, E.B);
+    const Lesson18::TState& State = StateOf(E);
+    ExpectShape(QuotientShape(E.Kind, E.RunCount, State.DivVariant, State.MulWhole), E.A, E.B);
     EXPECT_EQ(E.Solution, QuotientOf(E.A, E.B));
     if (E.Kind == 5) {
-        EXPECT_EQ(lesson18::DivWhole, WholeNumberOf(E));
+        EXPECT_EQ(State.DivWhole, WholeNumberOf(E));
     }
 }
 
 TEST(Lesson18, EveryKindShowsItsShapeForTheRunAndTheSwitches) {
     SampleLessons([](const TSampledExample& E) {
         TRACE_EXAMPLE(E);
-        ASSERT_EQ(E.Sign, E.Kind <= 4 ? SignTimes : SignDivide);
+        ASSERT_EQ(E.Operation, E.Kind <= 4 ? TOperation::Multiply : TOperation::Divide);
         if (E.Kind <= 4)
             ExpectProduct(E);
         else
@@ -147,11 +155,12 @@ TEST(Lesson18, EveryVariantComesUpAcrossRuns) {
     std::set<std::tuple<int, std::int32_t, bool>> Orders; // kind, run mod 4, whole number or fraction first
     std::set<bool> WholeByMixedBelowOne;
     SampleLessons([&](const TSampledExample& E) {
+        const Lesson18::TState& State = StateOf(E);
         const std::int32_t m4 = E.RunCount % 4;
-        Combinations.insert({E.Kind, m4, lesson18::MulVariant, lesson18::DivVariant});
+        Combinations.insert({E.Kind, m4, State.MulVariant, State.DivVariant});
         if (E.Kind == 1) Orders.insert({1, m4, E.A.Num == 0});
         if (E.Kind == 2) Orders.insert({2, m4, FactorForm(E.A) == TFactorForm::Proper});
-        if (E.Kind == 5 && m4 == 2 && lesson18::DivVariant == 6)
+        if (E.Kind == 5 && m4 == 2 && State.DivVariant == 6)
             WholeByMixedBelowOne.insert(E.A.Whole * E.B.Den < ImproperNumerator(E.B));
     });
     EXPECT_EQ(Combinations.size(), 8u * 4 * 2 * 2);
@@ -175,33 +184,35 @@ TEST(Lesson18, KindOneNeverShowsAHalfTimesTwo) {
 }
 
 // Whichever of kinds 1 and 5 comes first, the later one avoids its whole number, in every variant; the
-// record of both is cleared at each lesson start.
+// record of both starts empty at each lesson start.
 TEST(Lesson18, KindsOneAndFiveShowDifferentWholeNumbersWhicheverComesFirst) {
-    LessonNo = 18;
     TRecordingView View;
     std::set<std::tuple<std::int32_t, std::int32_t, std::int32_t, bool>> Seen; // m4, switches, 1 first
     const long long Runs = SoakRuns(3000);
     for (std::uint32_t Seed : {1805u, 77u}) {
-        SeedRandom(Seed);
-        LessonRunCount = 0;
-        for (long long Run = 0; Run < Runs && !HasFailure(); ++Run) {
-            StartLesson(View);
-            ASSERT_EQ(lesson18::MulWhole, 0);
-            ASSERT_EQ(lesson18::DivWhole, 0);
+        TRandomSource Source(Seed);
+        TLessonRun Run(Source);
+        for (long long Count = 0; Count < Runs && !HasFailure(); ++Count) {
+            StartLesson(Run, View, {18, "Маша"}, 32);
+            const Lesson18::TState& State = Run.UnitAs<Lesson18::TUnit>().State;
+            ASSERT_EQ(State.MulWhole, 0);
+            ASSERT_EQ(State.DivWhole, 0);
             std::map<int, std::int32_t> Whole;
             bool KindOneFirst = false;
             for (int Example = 1; Example <= 8; ++Example) {
-                AdvanceToNextExample(View);
-                if (ExampleKind != 1 && ExampleKind != 5) continue;
-                if (Whole.empty()) KindOneFirst = ExampleKind == 1;
-                Whole[ExampleKind] = OperandA.Num == 0 ? OperandA.Whole : OperandB.Whole;
+                AdvanceToNextExample(Run, View);
+                const int Kind = Run.ExampleKind;
+                if (Kind != 1 && Kind != 5) continue;
+                if (Whole.empty()) KindOneFirst = Kind == 1;
+                const TMixedNumber &A = Run.Example.OperandA, &B = Run.Example.OperandB;
+                Whole[Kind] = A.Num == 0 ? A.Whole : B.Whole;
             }
             SCOPED_TRACE(testing::Message()
-                         << "run " << LessonRunCount << (KindOneFirst ? ", kind 1 first" : ""));
+                         << "run " << Run.LessonRunCount << (KindOneFirst ? ", kind 1 first" : ""));
             EXPECT_NE(Whole.at(1), Whole.at(5));
-            EXPECT_EQ(lesson18::MulWhole, Whole.at(1));
-            EXPECT_EQ(lesson18::DivWhole, Whole.at(5));
-            Seen.insert({LessonRunCount % 4, lesson18::MulVariant, lesson18::DivVariant, KindOneFirst});
+            EXPECT_EQ(State.MulWhole, Whole.at(1));
+            EXPECT_EQ(State.DivWhole, Whole.at(5));
+            Seen.insert({Run.LessonRunCount % 4, State.MulVariant, State.DivVariant, KindOneFirst});
         }
     }
     EXPECT_EQ(Seen.size(), 4u * 2 * 2 * 2) << "every variant pair, in both orders";
@@ -217,7 +228,7 @@ TEST(Lesson18, OnlyTwoVariantsOfKindFiveNeedMoreThanSixCircles) {
         const auto Circles = [](const TMixedNumber& X) { return X.Whole + (X.Num > 0 ? 1 : 0); };
         const std::int32_t m4 = E.RunCount % 4;
         const bool MixedDividend = E.Kind == 5 && m4 == 1;
-        const bool WholeByMixed = E.Kind == 5 && m4 == 2 && lesson18::DivVariant == 6;
+        const bool WholeByMixed = E.Kind == 5 && m4 == 2 && StateOf(E).DivVariant == 6;
         EXPECT_LE(Circles(E.A), MixedDividend ? 7 : 6);
         EXPECT_LE(Circles(E.B), WholeByMixed ? 8 : 6);
         if (MixedDividend) LargestDividend = std::max(LargestDividend, Circles(E.A));
@@ -227,39 +238,51 @@ TEST(Lesson18, OnlyTwoVariantsOfKindFiveNeedMoreThanSixCircles) {
     EXPECT_EQ(LargestDivisor, 8);
 }
 
-// The preparation draws MulVariant and then DivVariant and nothing else, and kinds 3 and 4 are their
-// recipes as built, with no draw for a swap: replayed from the same seed, the recipe gives the same
-// operands with the same number of draws.
-TEST(Lesson18, PreparationDrawsTheSwitchesInOrderAndKindsThreeAndFourAreNeverSwapped) {
+// The preparation clears the whole numbers of kinds 1 and 5, draws MulVariant and then DivVariant and
+// nothing else, and kinds 3 and 4 are their recipes as built, with no draw for a swap: replayed from the
+// same seed, the recipe gives the same operands with the same number of draws.
+TEST(Lesson18, PreparationResetsTheStateAndKindsThreeAndFourAreNeverSwapped) {
+    using TRecipe = void (*)(TGenerator&, TExtraTest);
     struct TReplay {
         int Kind;
-        void (*Recipe)(TExtraTest);
+        TRecipe Recipe;
     };
     for (std::uint32_t Seed = 1; Seed <= 200; ++Seed) {
-        LessonRunCount = static_cast<std::int32_t>(Seed);
-        SeedRandom(Seed);
-        const std::int32_t MulVariant = Random(2), DivVariant = Random(2) + 5;
+        const std::int32_t RunCount = static_cast<std::int32_t>(Seed);
+        TRandomSource Reference(Seed);
+        const std::int32_t MulVariant = Reference.Random(2), DivVariant = Reference.Random(2) + 5;
         const TReplay Kind4{4, MulVariant == 1 ? MultiplicationRecipes::MulMixedNoCancel
                                                : MultiplicationRecipes::MulMixedCancel};
         for (const TReplay& Replay : {TReplay{3, MultiplicationRecipes::MulMixedToWhole}, Kind4}) {
             SCOPED_TRACE(testing::Message() << "seed " << Seed << " kind " << Replay.Kind);
-            SeedRandom(Seed);
-            const std::uint64_t Start = RandomDrawCount();
-            lesson18::PrepareLesson();
-            EXPECT_EQ(RandomDrawCount() - Start, 2u);
-            EXPECT_EQ(lesson18::MulVariant, MulVariant);
-            EXPECT_EQ(lesson18::DivVariant, DivVariant);
-            lesson18::MakeExample(Replay.Kind);
-            const TMixedNumber A = OperandA, B = OperandB;
-            const std::uint64_t Draws = RandomDrawCount() - Start;
-            SeedRandom(Seed);
-            const std::uint64_t ReplayStart = RandomDrawCount();
-            Random(2);
-            Random(2);
-            Replay.Recipe(nullptr);
-            EXPECT_EQ(A, OperandA);
-            EXPECT_EQ(B, OperandB);
-            EXPECT_EQ(Draws, RandomDrawCount() - ReplayStart);
+            TGeneratorBench Bench(Seed, RunCount);
+            // A unit left as an earlier lesson might leave it, every field off its fresh value.
+            Lesson18::TUnit Unit;
+            Unit.State = {.MulVariant = 7, .DivVariant = 9, .MulWhole = 4, .DivWhole = 3};
+            const std::uint64_t Start = Bench.Source.DrawCount();
+            {
+                TGenerator Gen = Bench.Generator(18, 0);
+                Unit.PrepareLesson(Gen);
+            }
+            EXPECT_EQ(Bench.Source.DrawCount() - Start, 2u);
+            EXPECT_EQ(Unit.State.MulVariant, MulVariant);
+            EXPECT_EQ(Unit.State.DivVariant, DivVariant);
+            EXPECT_EQ(Unit.State.MulWhole, 0);
+            EXPECT_EQ(Unit.State.DivWhole, 0);
+            {
+                TGenerator Gen = Bench.Generator(18, Replay.Kind);
+                Unit.MakeExample(Gen, Replay.Kind);
+            }
+            const std::uint64_t Draws = Bench.Source.DrawCount() - Start;
+
+            TGeneratorBench ReplayBench(Seed, RunCount);
+            TGenerator Gen = ReplayBench.Generator();
+            Gen.Random(2);
+            Gen.Random(2);
+            Replay.Recipe(Gen, nullptr);
+            EXPECT_EQ(Bench.Example.OperandA, ReplayBench.Example.OperandA);
+            EXPECT_EQ(Bench.Example.OperandB, ReplayBench.Example.OperandB);
+            EXPECT_EQ(Draws, ReplayBench.Source.DrawCount());
         }
     }
 }

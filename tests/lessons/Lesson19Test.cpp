@@ -2,10 +2,11 @@
 // lesson through the runner: which shape each kind shows in which run, the six switches that share out the
 // special cases, and the denominators that kinds 2 and 4 must not share.
 
-#include "lessons/lesson19.h"
+#include "lessons/Lesson19.h"
 #include "lessons/FractionRelations.h"
 
 #include "ProductShapes.h"
+#include "support/GeneratorBench.h"
 #include "support/LessonSampling.h"
 
 #include <gtest/gtest.h>
@@ -69,7 +70,7 @@ bool FractionIs(const TMixedNumber& X, std::int32_t Num, std::int32_t Den) {
 
 struct TRecipeCase {
     std::string Name;
-    std::function<void()> Make;
+    std::function<void(TGenerator& Gen)> Make;
     std::function<void(const TMixedNumber& A, const TMixedNumber& B)> Check;
     // An example at the edge of the recipe's case that must come up among the attempts; empty for none.
     std::function<bool(const TMixedNumber& A, const TMixedNumber& B)> ComesUp{};
@@ -132,31 +133,35 @@ TReduction ReductionOf(bool Reduce) {
 }
 
 std::vector<TRecipeCase> RecipeCases() {
-    using namespace lesson19;
+    using namespace Lesson19;
+    const TState Fresh{}; // no denominators to avoid yet
     std::vector<TRecipeCase> Cases;
     for (bool Equal : {false, true}) {
         for (bool Carry : {false, true}) {
             const std::string Options = std::string(Equal ? " equal" : "") + (Carry ? " carry" : "");
-            Cases.push_back({"AddSameDenominators" + Options,
-                             [=] { AddSameDenominators(NumeratorsOf(Equal), CarryOf(Carry)); },
-                             [=](const TMixedNumber& A, const TMixedNumber& B) {
-                                 ExpectSum(A, B, TRelation::Equal, Equal, Carry, false);
-                                 EXPECT_GE(A.Den, 6);
-                             }});
+            Cases.push_back(
+                {"AddSameDenominators" + Options,
+                 [=](TGenerator& Gen) { AddSameDenominators(Gen, NumeratorsOf(Equal), CarryOf(Carry)); },
+                 [=](const TMixedNumber& A, const TMixedNumber& B) {
+                     ExpectSum(A, B, TRelation::Equal, Equal, Carry, false);
+                     EXPECT_GE(A.Den, 6);
+                 }});
             // With the carry a sum of exactly 1 counts, as in 2/7 + 5/7.
             if (Carry && !Equal)
                 Cases.back().ComesUp = [](const TMixedNumber& A, const TMixedNumber& B) {
                     return CompareFractionSumWithOne(A, B) == 0;
                 };
             Cases.push_back({"AddSharedFactorDenominators" + Options,
-                             [=] { AddSharedFactorDenominators(NumeratorsOf(Equal), CarryOf(Carry)); },
+                             [=](TGenerator& Gen) {
+                                 AddSharedFactorDenominators(Gen, Fresh, NumeratorsOf(Equal), CarryOf(Carry));
+                             },
                              [=](const TMixedNumber& A, const TMixedNumber& B) {
                                  ExpectSum(A, B, TRelation::CommonDivisor, Equal, Carry, true);
                              }});
             for (bool Reduce : {false, true}) {
                 Cases.push_back({"AddMultipleDenominators" + Options + (Reduce ? " reduce" : ""),
-                                 [=] {
-                                     AddMultipleDenominators(NumeratorsOf(Equal), CarryOf(Carry),
+                                 [=](TGenerator& Gen) {
+                                     AddMultipleDenominators(Gen, NumeratorsOf(Equal), CarryOf(Carry),
                                                              ReductionOf(Reduce));
                                  },
                                  [=](const TMixedNumber& A, const TMixedNumber& B) {
@@ -173,7 +178,7 @@ std::vector<TRecipeCase> RecipeCases() {
     }
     for (bool Carry : {false, true}) {
         Cases.push_back({std::string("AddReducingSum") + (Carry ? " carry" : ""),
-                         [=] { AddReducingSum(CarryOf(Carry)); },
+                         [=](TGenerator& Gen) { AddReducingSum(Gen, Fresh, CarryOf(Carry)); },
                          [=](const TMixedNumber& A, const TMixedNumber& B) {
                              ExpectSum(A, B, TRelation::CommonDivisor, A.Num == B.Num, Carry, true);
                              EXPECT_FALSE(A.Num == 1 && B.Num == 1) << "two unit fractions";
@@ -188,7 +193,7 @@ std::vector<TRecipeCase> RecipeCases() {
                        (FractionIs(A, 3, 10) && FractionIs(B, 1, 6));
             };
     }
-    Cases.push_back({"SubFractionFromWhole", [] { SubFractionFromWhole(); },
+    Cases.push_back({"SubFractionFromWhole", [](TGenerator& Gen) { SubFractionFromWhole(Gen); },
                      [](const TMixedNumber& A, const TMixedNumber& B) {
                          EXPECT_EQ(A.Num, 0);
                          EXPECT_EQ(A.Den, 2) << "a whole number of this kind is carried over 2";
@@ -200,12 +205,13 @@ std::vector<TRecipeCase> RecipeCases() {
                      }});
     for (bool Reduce : {false, true}) {
         const std::string Options = Reduce ? " reduce" : "";
-        Cases.push_back({"SubSameDenominators" + Options, [=] { SubSameDenominators(ReductionOf(Reduce)); },
+        Cases.push_back({"SubSameDenominators" + Options,
+                         [=](TGenerator& Gen) { SubSameDenominators(Gen, ReductionOf(Reduce)); },
                          [=](const TMixedNumber& A, const TMixedNumber& B) {
                              ExpectDifference(A, B, TRelation::Equal, false, Reduce);
                          }});
         Cases.push_back({"SubSameDenominatorsBorrow" + Options,
-                         [=] { SubSameDenominatorsBorrow(ReductionOf(Reduce)); },
+                         [=](TGenerator& Gen) { SubSameDenominatorsBorrow(Gen, ReductionOf(Reduce)); },
                          [=](const TMixedNumber& A, const TMixedNumber& B) {
                              ExpectDifference(A, B, TRelation::Equal, true, Reduce);
                          }});
@@ -214,8 +220,8 @@ std::vector<TRecipeCase> RecipeCases() {
                 const std::string More =
                     std::string(Equal ? " equal" : "") + (Borrow ? " borrow" : "") + Options;
                 Cases.push_back({"SubMultipleDenominators" + More,
-                                 [=] {
-                                     SubMultipleDenominators(NumeratorsOf(Equal), BorrowOf(Borrow),
+                                 [=](TGenerator& Gen) {
+                                     SubMultipleDenominators(Gen, NumeratorsOf(Equal), BorrowOf(Borrow),
                                                              ReductionOf(Reduce));
                                  },
                                  [=](const TMixedNumber& A, const TMixedNumber& B) {
@@ -225,9 +231,9 @@ std::vector<TRecipeCase> RecipeCases() {
                                      }
                                  }});
                 Cases.push_back({"SubSharedFactorDenominators" + More,
-                                 [=] {
-                                     SubSharedFactorDenominators(NumeratorsOf(Equal), BorrowOf(Borrow),
-                                                                 ReductionOf(Reduce));
+                                 [=](TGenerator& Gen) {
+                                     SubSharedFactorDenominators(Gen, Fresh, NumeratorsOf(Equal),
+                                                                 BorrowOf(Borrow), ReductionOf(Reduce));
                                  },
                                  [=](const TMixedNumber& A, const TMixedNumber& B) {
                                      ExpectDifference(A, B, TRelation::CommonDivisor, Borrow, Reduce);
@@ -242,17 +248,16 @@ std::vector<TRecipeCase> RecipeCases() {
 }
 
 TEST(Lesson19Recipes, EveryRecipeKeepsItsCaseWithEveryCombinationOfOptions) {
-    LessonRunCount = 1;
-    lesson19::PrepareLesson(); // no denominators to avoid yet
     for (const TRecipeCase& Case : RecipeCases()) {
         SCOPED_TRACE(Case.Name);
-        SeedRandom(19);
+        TGeneratorBench Bench(19);
+        TGenerator Gen = Bench.Generator();
         bool CameUp = !Case.ComesUp;
         for (int Attempt = 0; Attempt < 2000 && !testing::Test::HasFailure(); ++Attempt) {
-            Case.Make();
-            TRACE_OPERANDS(OperandA, OperandB);
-            Case.Check(OperandA, OperandB);
-            CameUp = CameUp || Case.ComesUp(OperandA, OperandB);
+            Case.Make(Gen);
+            TRACE_OPERANDS(Gen.A, Gen.B);
+            Case.Check(Gen.A, Gen.B);
+            CameUp = CameUp || Case.ComesUp(Gen.A, Gen.B);
         }
         EXPECT_TRUE(CameUp) << "the edge example never came up";
         if (testing::Test::HasFailure()) return; // one failing recipe is enough to read
@@ -268,31 +273,34 @@ struct TRun {
     std::array<int, 9> Position;           // where each kind came in ExampleOrder
 };
 
-class Lesson19 : public testing::Test {
+class Lesson19Test : public testing::Test {
   protected:
     static std::vector<TRun> Runs;
 
     static void SetUpTestSuite() {
-        LessonNo = 19;
-        TRecordingView View;
         const long long Count = SoakRuns(3000);
         for (std::uint32_t Seed : {19u, 20260119u}) {
-            SeedRandom(Seed);
-            LessonRunCount = 0;
-            for (long long Run = 0; Run < Count; ++Run) {
+            TRandomSource Source(Seed);
+            TLessonRun LessonRun(Source);
+            TRecordingView View;
+            for (long long Lesson = 0; Lesson < Count; ++Lesson) {
                 TRun Record{};
                 int Position = 0;
-                RunOneLesson(View, [&](const TSampledExample& E) {
-                    Record.ByKind[static_cast<std::size_t>(E.Kind)] = E;
+                RunOneLesson(LessonRun, View, 19, [&](const TSampledExample& E) {
+                    TSampledExample& Kept = Record.ByKind[static_cast<std::size_t>(E.Kind)];
+                    Kept = E;
+                    // The lesson run ends with the set-up; the switches its unit held are kept below.
+                    Kept.Run = nullptr;
                     Record.Position[static_cast<std::size_t>(E.Kind)] = ++Position;
                 });
-                Record.RunCount = LessonRunCount;
-                Record.Reduced = lesson19::ReducedResultKind;
-                Record.EqualNumerators = lesson19::EqualNumeratorsKind;
-                Record.Borrow = lesson19::BorrowKind;
-                Record.Carry = lesson19::CarryKind;
-                Record.Cancel58 = lesson19::CancelKindOf58;
-                Record.Cancel67 = lesson19::CancelKindOf67;
+                const Lesson19::TState& State = LessonRun.UnitAs<Lesson19::TUnit>().State;
+                Record.RunCount = LessonRun.LessonRunCount;
+                Record.Reduced = State.ReducedResultKind;
+                Record.EqualNumerators = State.EqualNumeratorsKind;
+                Record.Borrow = State.BorrowKind;
+                Record.Carry = State.CarryKind;
+                Record.Cancel58 = State.CancelKindOf58;
+                Record.Cancel67 = State.CancelKindOf67;
                 Runs.push_back(Record);
             }
         }
@@ -311,7 +319,7 @@ class Lesson19 : public testing::Test {
     }
 };
 
-std::vector<TRun> Lesson19::Runs;
+std::vector<TRun> Lesson19Test::Runs;
 
 const TSampledExample& Kind(const TRun& Run, int Kind) {
     return Run.ByKind[static_cast<std::size_t>(Kind)];
@@ -321,14 +329,16 @@ const TSampledExample& Kind(const TRun& Run, int Kind) {
     SCOPED_TRACE(testing::Message() << "kind " << (K) << ": " << Kind(Run, K).A << Kind(Run, K).Sign         \
                                     << Kind(Run, K).B)
 
-TEST_F(Lesson19, EachKindHasItsSignAndTheDenominatorsOfItsRun) {
-    const std::array<std::string, 9> Signs{"",        SignPlus,  SignPlus,   SignMinus, SignMinus,
-                                           SignTimes, SignTimes, SignDivide, SignDivide};
+TEST_F(Lesson19Test, EachKindHasItsSignAndTheDenominatorsOfItsRun) {
+    using enum TOperation;
+    // Indexed by kind; element 0 is unused.
+    const std::array<TOperation, 9> Operations{Add,      Add,      Add,    Subtract, Subtract,
+                                               Multiply, Multiply, Divide, Divide};
     ForEachRun([&](const TRun& Run) {
         const std::int32_t m3 = Run.RunCount % 3;
         for (int K = 1; K <= 8; ++K) {
             TRACE_KIND(Run, K);
-            EXPECT_EQ(Kind(Run, K).Sign, Signs[static_cast<std::size_t>(K)]);
+            EXPECT_EQ(Kind(Run, K).Sign, SignTextOf(Operations[static_cast<std::size_t>(K)]));
         }
         const TMixedNumber &A1 = Kind(Run, 1).A, &B1 = Kind(Run, 1).B;
         EXPECT_EQ(DenominatorRelation(A1.Den, B1.Den), m3 == 1 ? TRelation::Equal : TRelation::Multiple);
@@ -349,7 +359,7 @@ TEST_F(Lesson19, EachKindHasItsSignAndTheDenominatorsOfItsRun) {
 
 // Kinds 1 to 4: one carry, one borrow, the equal numerators and the reducible result where the switches put
 // them. Kinds 5 to 8: the cancelling or whole variant goes to the kind the switch names.
-TEST_F(Lesson19, TheSwitchesGiveEachSpecialCaseWhereTheyPutIt) {
+TEST_F(Lesson19Test, TheSwitchesGiveEachSpecialCaseWhereTheyPutIt) {
     ForEachRun([](const TRun& Run) {
         const std::int32_t m4 = Run.RunCount % 4;
         for (int K : {1, 2}) {
@@ -394,7 +404,7 @@ TEST_F(Lesson19, TheSwitchesGiveEachSpecialCaseWhereTheyPutIt) {
 }
 
 // Each switch only takes values that a kind of the run consults, and every such value comes up.
-TEST_F(Lesson19, EachSwitchTakesEveryValueThatItsRunUses) {
+TEST_F(Lesson19Test, EachSwitchTakesEveryValueThatItsRunUses) {
     using TValues = std::set<std::int32_t>;
     struct TAllowed {
         TValues Reduced, EqualNumerators, Borrow;
@@ -424,7 +434,7 @@ TEST_F(Lesson19, EachSwitchTakesEveryValueThatItsRunUses) {
     EXPECT_EQ(Others.size(), 8u) << "CarryKind, CancelKindOf58 and CancelKindOf67 take both values each";
 }
 
-TEST_F(Lesson19, TheFourDenominatorsOfKindsTwoAndFourArePairwiseDifferentInEitherOrder) {
+TEST_F(Lesson19Test, TheFourDenominatorsOfKindsTwoAndFourArePairwiseDifferentInEitherOrder) {
     std::set<bool> TwoFirst;
     ForEachRun([&](const TRun& Run) {
         const TSampledExample &K2 = Kind(Run, 2), &K4 = Kind(Run, 4);
@@ -438,7 +448,7 @@ TEST_F(Lesson19, TheFourDenominatorsOfKindsTwoAndFourArePairwiseDifferentInEithe
 
 // Six circles suffice except for two variants of kind 8: a mixed dividend of whole part 6 (m4 = 2) needs
 // seven, and a whole number divided by a mixed number as large as 7 1/3 (m4 = 0) up to eight.
-TEST_F(Lesson19, OnlyKindEightHasOperandsThatNeedMoreThanSixCircles) {
+TEST_F(Lesson19Test, OnlyKindEightHasOperandsThatNeedMoreThanSixCircles) {
     std::int32_t MostOfKind8WithMixedDividend = 0;
     ForEachRun([&](const TRun& Run) {
         const std::int32_t m4 = Run.RunCount % 4;
@@ -455,7 +465,7 @@ TEST_F(Lesson19, OnlyKindEightHasOperandsThatNeedMoreThanSixCircles) {
 }
 
 // Kind 6 builds the mixed number first and then shows either order; kinds 5 and 7 keep theirs.
-TEST_F(Lesson19, KindSixShowsTheWholeNumberOrTheFractionOnEitherSide) {
+TEST_F(Lesson19Test, KindSixShowsTheWholeNumberOrTheFractionOnEitherSide) {
     std::map<std::int32_t, std::set<bool>> MixedFirst; // by m4
     ForEachRun([&](const TRun& Run) {
         const TSampledExample& E = Kind(Run, 6);

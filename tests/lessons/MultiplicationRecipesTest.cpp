@@ -4,7 +4,7 @@
 #include "lessons/MultiplicationRecipes.h"
 
 #include "ProductShapes.h"
-#include "random/RandomSource.h"
+#include "support/GeneratorBench.h"
 #include "support/MixedNumberPrinting.h"
 
 #include <gtest/gtest.h>
@@ -17,10 +17,11 @@ namespace {
 
 using namespace MultiplicationRecipes;
 using TShape = bool (*)(const TMixedNumber& A, const TMixedNumber& B);
+using TRecipe = void (*)(TGenerator& Gen, TExtraTest ExtraTest);
 
 struct TRecipeCase {
     const char* Name;
-    void (*Call)(TExtraTest ExtraTest);
+    TRecipe Call;
     TFactorForm AForm, BForm;
     TProduct Product;
     TShape Shape;                 // what the name promises beyond the forms and the product
@@ -51,10 +52,10 @@ const std::vector<TRecipeCase> Cases = {
      [](const TMixedNumber& A, const TMixedNumber& B) {
          return A.Den != B.Den && A.Num != B.Num && A.Den <= 21 && ProductsAtMost150(A, B);
      }},
-    {"MulProperPair", [](TExtraTest T) { MulProperPair(false, T); }, TFactorForm::Proper, TFactorForm::Proper,
-     TProduct::NotWhole, ProductsAtMost150},
-    {"MulProperPairMustCancel", [](TExtraTest T) { MulProperPair(true, T); }, TFactorForm::Proper,
-     TFactorForm::Proper, TProduct::Cancels, ProductsAtMost150},
+    {"MulProperPair", [](TGenerator& G, TExtraTest T) { MulProperPair(G, false, T); }, TFactorForm::Proper,
+     TFactorForm::Proper, TProduct::NotWhole, ProductsAtMost150},
+    {"MulProperPairMustCancel", [](TGenerator& G, TExtraTest T) { MulProperPair(G, true, T); },
+     TFactorForm::Proper, TFactorForm::Proper, TProduct::Cancels, ProductsAtMost150},
     {"MulSameNumerators", MulSameNumerators, TFactorForm::Proper, TFactorForm::Proper, TProduct::Irreducible,
      [](const TMixedNumber& A, const TMixedNumber& B) {
          return A.Num == B.Num && A.Den != B.Den && A.Num >= 2 && A.Den <= 22 && ProductsAtMost150(A, B);
@@ -99,18 +100,18 @@ const std::vector<TRecipeCase> Cases = {
      }},
     {"MulByWholeToWhole", MulByWholeToWhole, TFactorForm::Proper, TFactorForm::Whole, TProduct::Whole,
      [](const TMixedNumber& A, const TMixedNumber&) { return A.Den <= 6; }},
-    {"MulByWholeShared", [](TExtraTest T) { MulByWholeShared(false, T); }, TFactorForm::Proper,
-     TFactorForm::Whole, TProduct::NotWhole, DividesNeither},
-    {"MulByWholeSharedMustShare", [](TExtraTest T) { MulByWholeShared(true, T); }, TFactorForm::Proper,
-     TFactorForm::Whole, TProduct::Cancels, SharesProperly},
+    {"MulByWholeShared", [](TGenerator& G, TExtraTest T) { MulByWholeShared(G, false, T); },
+     TFactorForm::Proper, TFactorForm::Whole, TProduct::NotWhole, DividesNeither},
+    {"MulByWholeSharedMustShare", [](TGenerator& G, TExtraTest T) { MulByWholeShared(G, true, T); },
+     TFactorForm::Proper, TFactorForm::Whole, TProduct::Cancels, SharesProperly},
     {"MulByWholeCoprime", MulByWholeCoprime, TFactorForm::Proper, TFactorForm::Whole, TProduct::Irreducible,
      [](const TMixedNumber& A, const TMixedNumber& B) { return Gcd(A.Den, B.Whole) == 1; }},
     {"MulMixedByWholeToWhole", MulMixedByWholeToWhole, TFactorForm::Mixed, TFactorForm::Whole,
      TProduct::Whole, [](const TMixedNumber& A, const TMixedNumber&) { return A.Den <= 6; }, true},
-    {"MulMixedByWhole", [](TExtraTest T) { MulMixedByWhole(false, T); }, TFactorForm::Mixed,
+    {"MulMixedByWhole", [](TGenerator& G, TExtraTest T) { MulMixedByWhole(G, false, T); }, TFactorForm::Mixed,
      TFactorForm::Whole, TProduct::NotWhole, DividesNeither, true},
-    {"MulMixedByWholeMustShare", [](TExtraTest T) { MulMixedByWhole(true, T); }, TFactorForm::Mixed,
-     TFactorForm::Whole, TProduct::Cancels, SharesProperly, true},
+    {"MulMixedByWholeMustShare", [](TGenerator& G, TExtraTest T) { MulMixedByWhole(G, true, T); },
+     TFactorForm::Mixed, TFactorForm::Whole, TProduct::Cancels, SharesProperly, true},
     {"MulMixedByFractionToWhole", MulMixedByFractionToWhole, TFactorForm::Mixed, TFactorForm::Proper,
      TProduct::Whole,
      [](const TMixedNumber& A, const TMixedNumber& B) { return A.Den <= 21 && B.Den <= 21; }},
@@ -150,67 +151,65 @@ class RecipeTest : public testing::TestWithParam<TRecipeCase> {};
 TEST_P(RecipeTest, KeepsTheShapeItsNamePromises) {
     const TRecipeCase& Case = GetParam();
     for (std::uint32_t Seed : {1u, 777u}) {
-        SeedRandom(Seed);
+        TGeneratorBench Bench(Seed);
+        TGenerator Gen = Bench.Generator();
         for (int Call = 0; Call < 10000; ++Call) {
-            Case.Call(nullptr);
-            ASSERT_TRUE(Keeps(Case, OperandA, OperandB))
-                << OperandA << " * " << OperandB << " seed " << Seed << " call " << Call;
+            Case.Call(Gen, nullptr);
+            ASSERT_TRUE(Keeps(Case, Gen.A, Gen.B))
+                << Gen.A << " * " << Gen.B << " seed " << Seed << " call " << Call;
         }
     }
 }
 
-// What the caller's further test has seen; plain globals, because the test is a plain function.
-const TRecipeCase* CaseAsked = nullptr;
-int Asks = 0, RejectFirst = 0, AskedUnfinished = 0, WholePartChanged = 0;
-std::int32_t FirstWholePart = 0;
+// A caller's further test that rejects its first RejectFirst questions and records what it has seen.
+struct TCallerTest {
+    const TRecipeCase& Case;
+    const TGenerator& Gen;
+    int RejectFirst = 0;
+    int Asks = 0, AskedUnfinished = 0, WholePartChanged = 0;
+    std::int32_t FirstWholePart = 0;
 
-bool CallerTest() {
-    ++Asks;
-    if (!Keeps(*CaseAsked, OperandA, OperandB)) ++AskedUnfinished;
-    if (Asks == 1) FirstWholePart = OperandA.Whole;
-    if (OperandA.Whole != FirstWholePart) ++WholePartChanged;
-    return Asks <= RejectFirst;
-}
-
-void ResetCallerTest(const TRecipeCase& Case, int Rejections) {
-    CaseAsked = &Case;
-    Asks = 0;
-    RejectFirst = Rejections;
-}
+    TExtraTest Test() {
+        return [this] {
+            ++Asks;
+            if (!Keeps(Case, Gen.A, Gen.B)) ++AskedUnfinished;
+            if (Asks == 1) FirstWholePart = Gen.A.Whole;
+            if (Gen.A.Whole != FirstWholePart) ++WholePartChanged;
+            return Asks <= RejectFirst;
+        };
+    }
+};
 
 TEST_P(RecipeTest, AnAcceptingCallerTestIsAskedOnceAndChangesNoDraw) {
     const TRecipeCase& Case = GetParam();
     for (std::uint32_t Seed = 1; Seed <= 200; ++Seed) {
-        SeedRandom(Seed);
-        std::uint64_t Before = RandomDrawCount();
-        Case.Call(nullptr);
-        const std::uint64_t PlainDraws = RandomDrawCount() - Before;
-        const TMixedNumber PlainA = OperandA, PlainB = OperandB;
+        TGeneratorBench Plain(Seed);
+        TGenerator PlainGen = Plain.Generator();
+        Case.Call(PlainGen, nullptr);
 
-        SeedRandom(Seed);
-        ResetCallerTest(Case, 0);
-        Before = RandomDrawCount();
-        Case.Call(CallerTest);
-        ASSERT_EQ(Asks, 1) << "seed " << Seed;
-        ASSERT_EQ(RandomDrawCount() - Before, PlainDraws) << "seed " << Seed;
-        ASSERT_EQ(OperandA, PlainA) << "seed " << Seed;
-        ASSERT_EQ(OperandB, PlainB) << "seed " << Seed;
+        TGeneratorBench Bench(Seed);
+        TGenerator Gen = Bench.Generator();
+        TCallerTest Caller{Case, Gen};
+        Case.Call(Gen, Caller.Test());
+        ASSERT_EQ(Caller.Asks, 1) << "seed " << Seed;
+        ASSERT_EQ(Bench.Source.DrawCount(), Plain.Source.DrawCount()) << "seed " << Seed;
+        ASSERT_EQ(Gen.A, PlainGen.A) << "seed " << Seed;
+        ASSERT_EQ(Gen.B, PlainGen.B) << "seed " << Seed;
     }
 }
 
 TEST_P(RecipeTest, ARejectingCallerTestSeesOnlyFinishedAttemptsAndTheRecipeDrawsAgain) {
     const TRecipeCase& Case = GetParam();
-    AskedUnfinished = 0;
-    WholePartChanged = 0;
-    int WholePartSurvived = 0;
+    int AskedUnfinished = 0, WholePartSurvived = 0;
     for (std::uint32_t Seed = 1; Seed <= 200; ++Seed) {
-        SeedRandom(Seed);
-        ResetCallerTest(Case, 3);
-        Case.Call(CallerTest);
-        ASSERT_EQ(Asks, 4) << "seed " << Seed;
-        ASSERT_TRUE(Keeps(Case, OperandA, OperandB)) << OperandA << " * " << OperandB << " seed " << Seed;
-        WholePartSurvived += WholePartChanged == 0 ? 1 : 0;
-        WholePartChanged = 0;
+        TGeneratorBench Bench(Seed);
+        TGenerator Gen = Bench.Generator();
+        TCallerTest Caller{Case, Gen, 3};
+        Case.Call(Gen, Caller.Test());
+        ASSERT_EQ(Caller.Asks, 4) << "seed " << Seed;
+        ASSERT_TRUE(Keeps(Case, Gen.A, Gen.B)) << Gen.A << " * " << Gen.B << " seed " << Seed;
+        AskedUnfinished += Caller.AskedUnfinished;
+        WholePartSurvived += Caller.WholePartChanged == 0 ? 1 : 0;
     }
     EXPECT_EQ(AskedUnfinished, 0) << "the caller was asked about an attempt the recipe itself rejects";
     if (Case.AWholeDrawnOnce) {
@@ -227,35 +226,39 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, RecipeTest, testing::ValuesIn(Cases),
 TEST(MultiplicationRecipes, RangesReachTheirCorners) {
     struct TCorner {
         const char* What;
-        void (*Call)();
+        void (*Call)(TGenerator& Gen);
         TShape Seen;
     };
     const auto TwentyOneOverTwentyTwo = [](const TMixedNumber& A, const TMixedNumber&) {
         return A == TMixedNumber{0, 21, 22};
     };
     const TCorner Corners[] = {
-        {"MulSameNumerators A.d = 22", [] { MulSameNumerators(); },
+        {"MulSameNumerators A.d = 22", [](TGenerator& G) { MulSameNumerators(G); },
          [](const TMixedNumber& A, const TMixedNumber&) { return A.Den == 22; }},
-        {"MulSquare A.d = 22", [] { MulSquare(); },
+        {"MulSquare A.d = 22", [](TGenerator& G) { MulSquare(G); },
          [](const TMixedNumber& A, const TMixedNumber&) { return A.Den == 22; }},
-        {"MulNumeratorMultiple A = 21/22", [] { MulNumeratorMultiple(); }, TwentyOneOverTwentyTwo},
-        {"MulTwoCancelsDivisible A = 21/22", [] { MulTwoCancelsDivisible(); }, TwentyOneOverTwentyTwo},
-        {"MulTwoCancelsCommon A = 21/22", [] { MulTwoCancelsCommon(); }, TwentyOneOverTwentyTwo},
-        {"MulByWholeToWhole 2/3 * 6", [] { MulByWholeToWhole(); },
+        {"MulNumeratorMultiple A = 21/22", [](TGenerator& G) { MulNumeratorMultiple(G); },
+         TwentyOneOverTwentyTwo},
+        {"MulTwoCancelsDivisible A = 21/22", [](TGenerator& G) { MulTwoCancelsDivisible(G); },
+         TwentyOneOverTwentyTwo},
+        {"MulTwoCancelsCommon A = 21/22", [](TGenerator& G) { MulTwoCancelsCommon(G); },
+         TwentyOneOverTwentyTwo},
+        {"MulByWholeToWhole 2/3 * 6", [](TGenerator& G) { MulByWholeToWhole(G); },
          [](const TMixedNumber& A, const TMixedNumber& B) {
              return A == TMixedNumber{0, 2, 3} && B.Whole == 6;
          }},
-        {"MulByWholeShared must-share 4 with sixths", [] { MulByWholeShared(true); },
+        {"MulByWholeShared must-share 4 with sixths", [](TGenerator& G) { MulByWholeShared(G, true); },
          [](const TMixedNumber& A, const TMixedNumber& B) { return A.Den == 6 && B.Whole == 4; }},
-        {"MulMixedCancel A.d above 60", [] { MulMixedCancel(); },
+        {"MulMixedCancel A.d above 60", [](TGenerator& G) { MulMixedCancel(G); },
          [](const TMixedNumber& A, const TMixedNumber&) { return A.Den > 60; }},
     };
-    SeedRandom(2027);
+    TGeneratorBench Bench(2027);
+    TGenerator Gen = Bench.Generator();
     for (const TCorner& Corner : Corners) {
         int Seen = 0;
         for (int Call = 0; Call < 100000 && Seen == 0; ++Call) {
-            Corner.Call();
-            Seen += Corner.Seen(OperandA, OperandB) ? 1 : 0;
+            Corner.Call(Gen);
+            Seen += Corner.Seen(Gen.A, Gen.B) ? 1 : 0;
         }
         EXPECT_GT(Seen, 0) << Corner.What << " never came up";
     }

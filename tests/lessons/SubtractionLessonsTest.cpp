@@ -3,9 +3,10 @@
 // the examples of one lesson together. Borrow and reduction are read off the operands and Solution here,
 // not taken from the generators' own helpers.
 
-#include "lessons/lesson10.h"
-#include "lessons/lesson8.h"
-#include "lessons/lesson9.h"
+#include "lessons/Lesson08.h"
+#include "lessons/Lesson09.h"
+#include "lessons/Lesson10.h"
+#include "support/GeneratorBench.h"
 #include "support/LessonSampling.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,11 @@
 #include <vector>
 
 namespace {
+
+// What the unit TUnit keeps, as it stands after the eight examples of the lesson that made Examples.
+template <class TUnit> const auto& StateOf(const TLessonExamples& Examples) {
+    return UnitOf<TUnit>(Examples.back()).State;
+}
 
 bool Borrows(const TSampledExample& E) {
     return E.A.Num * E.B.Den < E.B.Num * E.A.Den;
@@ -109,7 +115,7 @@ void ExpectIn(TSpan Span, std::int32_t Value, const char* What) {
 void ExpectShape(const TKindShape& S, const TSampledExample& E) {
     SCOPED_TRACE(testing::Message() << "kind " << E.Kind << " run " << E.RunCount << ": " << E.A << E.Sign
                                     << E.B << " = " << E.Solution);
-    EXPECT_EQ(E.Sign, SignMinus);
+    EXPECT_EQ(E.Operation, TOperation::Subtract);
     EXPECT_EQ(E.A.Num == 0, S.AIsWholeNumber) << "A's form";
     EXPECT_EQ(E.B.Num == 0, S.BIsWholeNumber) << "B's form";
     ExpectIn(S.AWhole, E.A.Whole, "A's whole part");
@@ -269,19 +275,20 @@ template <typename T> std::vector<int> Kinds(const std::array<T, 9>& Order) {
 }
 
 TEST(Lesson8Test, PreparationKeepsTheRunnersOrderForWholePartsAndDrawsAnother) {
-    SeedRandom(7);
-    BuildExampleOrder();
-    const std::vector<int> RunnersOrder = Kinds(ExampleOrder);
-    BuildExampleOrder();
-    const std::vector<int> SecondOrder = Kinds(ExampleOrder);
+    TGeneratorBench Bench(7);
+    TGenerator Gen = Bench.Generator();
+    Gen.BuildExampleOrder();
+    const std::vector<int> RunnersOrder = Kinds(Bench.Order);
+    Gen.BuildExampleOrder();
+    const std::vector<int> SecondOrder = Kinds(Bench.Order);
     ASSERT_NE(RunnersOrder, SecondOrder);
 
-    SeedRandom(7);
-    LessonNo = 8;
+    TRandomSource Source(7);
+    TLessonRun Run(Source);
     TRecordingView View;
-    ASSERT_TRUE(StartLesson(View));
-    EXPECT_EQ(Kinds(lesson8::WholePartOrder), RunnersOrder);
-    EXPECT_EQ(Kinds(ExampleOrder), SecondOrder);
+    ASSERT_TRUE(StartLesson(Run, View, {8, "Маша"}, 32));
+    EXPECT_EQ(Kinds(Run.UnitAs<Lesson08::TUnit>().State.WholePartOrder), RunnersOrder);
+    EXPECT_EQ(Kinds(Run.ExampleOrder), SecondOrder);
 }
 
 TEST(Lesson8Test, WholePartsFollowTheirPattern) {
@@ -302,10 +309,11 @@ TEST(Lesson8Test, WholePartsFollowTheirPattern) {
     };
     std::map<std::pair<std::size_t, int>, TSeen> Seen; // by row and kind
     SampleLessons(8, 4, 3000, [&](const TLessonExamples& Examples) {
-        std::set<std::int32_t> Order(lesson8::WholePartOrder.begin() + 1, lesson8::WholePartOrder.end());
+        const std::array<std::int32_t, 9>& WholePartOrder = StateOf<Lesson08::TUnit>(Examples).WholePartOrder;
+        std::set<std::int32_t> Order(WholePartOrder.begin() + 1, WholePartOrder.end());
         ASSERT_EQ(Order, (std::set<std::int32_t>{1, 2, 3, 4, 5, 6, 7, 8})) << "not a permutation";
         for (const TSampledExample& E : Examples) {
-            const int Pattern = lesson8::WholePartOrder[static_cast<std::size_t>(E.Kind)] % 4;
+            const int Pattern = WholePartOrder[static_cast<std::size_t>(E.Kind)] % 4;
             const int Group = std::min(E.Kind, 3);
             for (std::size_t Row = 0; Row < Table.size(); ++Row) {
                 const TPattern& P = Table[Row];
@@ -410,8 +418,8 @@ TEST(Lesson9Test, BorrowsAreBalancedOverTheLesson) {
         }
         EXPECT_GE(Made, 2);
         EXPECT_LE(Made, 3);
-        EXPECT_EQ(lesson9::BorrowCount, Made);
-        EXPECT_EQ(lesson9::Kinds5to8Made, 4);
+        EXPECT_EQ(StateOf<Lesson09::TUnit>(Examples).BorrowCount, Made);
+        EXPECT_EQ(StateOf<Lesson09::TUnit>(Examples).Kinds5to8Made, 4);
         Totals.insert(Made);
     });
     EXPECT_EQ(Totals, (std::set<int>{2, 3}));
@@ -422,13 +430,27 @@ TEST(Lesson9Test, ARejectedReducibleAttemptSparesTheLateReduction) {
     // reducible difference; so some lessons end without a single reducible example among them.
     int WithoutReducible = 0;
     SampleLessons(9, 8, 3000, [&](const TLessonExamples& Examples) {
-        EXPECT_TRUE(lesson9::ReducibleSeen);
+        EXPECT_TRUE(StateOf<Lesson09::TUnit>(Examples).ReducibleSeen);
         const bool AnyReduces = std::any_of(Examples.begin(), Examples.end(), [](const TSampledExample& E) {
             return E.Kind >= 5 && Reduces(E);
         });
         WithoutReducible += AnyReduces ? 0 : 1;
     });
     EXPECT_GT(WithoutReducible, 0);
+}
+
+TEST(Lesson9Test, PreparationResetsTheBalanceWithoutDrawing) {
+    TGeneratorBench Bench(9);
+    TGenerator Gen = Bench.Generator(9, 0);
+    // A unit left as a finished lesson leaves it, every field off its fresh value.
+    Lesson09::TUnit Unit;
+    Unit.State = {.Kinds5to8Made = 4, .BorrowCount = 3, .ReducibleSeen = true};
+    const std::uint64_t Before = Bench.Source.DrawCount();
+    Unit.PrepareLesson(Gen);
+    EXPECT_EQ(Unit.State.Kinds5to8Made, 0);
+    EXPECT_EQ(Unit.State.BorrowCount, 0);
+    EXPECT_FALSE(Unit.State.ReducibleSeen);
+    EXPECT_EQ(Bench.Source.DrawCount(), Before);
 }
 
 TEST(Lesson10Test, EveryKindHasItsShape) {
@@ -452,10 +474,11 @@ TEST(Lesson10Test, TheKindDrawnAtLessonStartHasEqualNumerators) {
     std::set<int> Drawn;
     std::map<int, int> EqualByChance; // the two other kinds draw B's numerator at random, with no test
     SampleLessons(10, 9, 3000, [&](const TLessonExamples& Examples) {
-        Drawn.insert(lesson10::EqualNumeratorKind);
+        const std::int32_t EqualNumeratorKind = StateOf<Lesson10::TUnit>(Examples).EqualNumeratorKind;
+        Drawn.insert(EqualNumeratorKind);
         for (const TSampledExample& E : Examples) {
             if (E.Kind < 6) continue;
-            if (E.Kind == lesson10::EqualNumeratorKind) {
+            if (E.Kind == EqualNumeratorKind) {
                 EXPECT_EQ(E.A.Num, E.B.Num) << "kind " << E.Kind << ": " << E.A << " - " << E.B;
             } else if (E.A.Num == E.B.Num) {
                 EqualByChance[E.Kind] += 1;
@@ -477,10 +500,35 @@ TEST(Lesson10Test, KindsSevenAndEightTogetherShowABorrowAndAReduction) {
                      << First.A << " - " << First.B << ", then " << Second.A << " - " << Second.B);
         EXPECT_TRUE(Borrows(First) || Borrows(Second));
         EXPECT_TRUE(Reduces(First) || Reduces(Second));
-        EXPECT_EQ(lesson10::Kinds7and8Made, 2);
-        EXPECT_EQ(lesson10::BorrowsShown, (Borrows(First) ? 1 : 0) + (Borrows(Second) ? 1 : 0));
-        EXPECT_EQ(lesson10::ReducibleShown, Reduces(Second));
+        const Lesson10::TState& State = StateOf<Lesson10::TUnit>(Examples);
+        EXPECT_EQ(State.Kinds7and8Made, 2);
+        EXPECT_EQ(State.BorrowsShown, (Borrows(First) ? 1 : 0) + (Borrows(Second) ? 1 : 0));
+        EXPECT_EQ(State.ReducibleShown, Reduces(Second));
     });
+}
+
+TEST(Lesson10Test, PreparationResetsTheStateAndDrawsTheEqualNumeratorKind) {
+    std::set<std::int32_t> Drawn;
+    for (std::uint32_t Seed = 1; Seed <= 30; ++Seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << Seed);
+        TRandomSource Reference(Seed);
+        const std::int32_t Expected = Reference.Random(3) + 6;
+        TGeneratorBench Bench(Seed);
+        TGenerator Gen = Bench.Generator(10, 0);
+        // A unit left as a finished lesson leaves it, every field off its fresh value.
+        Lesson10::TUnit Unit;
+        Unit.State = {
+            .EqualNumeratorKind = 0, .Kinds7and8Made = 2, .BorrowsShown = 2, .ReducibleShown = true};
+        const std::uint64_t Before = Bench.Source.DrawCount();
+        Unit.PrepareLesson(Gen);
+        EXPECT_EQ(Bench.Source.DrawCount() - Before, 1u);
+        EXPECT_EQ(Unit.State.EqualNumeratorKind, Expected);
+        EXPECT_EQ(Unit.State.Kinds7and8Made, 0);
+        EXPECT_EQ(Unit.State.BorrowsShown, 0);
+        EXPECT_FALSE(Unit.State.ReducibleShown);
+        Drawn.insert(Unit.State.EqualNumeratorKind);
+    }
+    EXPECT_EQ(Drawn, (std::set<std::int32_t>{6, 7, 8}));
 }
 
 } // namespace

@@ -154,24 +154,26 @@ std::string TLessonOracle::Check(const TCommandsGiven& Given) {
 }
 
 std::string TLessonOracle::CheckStart(const TCommandsGiven& Given) {
-    if (LessonRunCount == Record.RunCount) return {};
-    if (LessonRunCount != Record.RunCount + 1)
-        return Say("LessonRunCount went from ", Record.RunCount, " to ", LessonRunCount, " in one action");
+    if (Run.LessonRunCount == Record.RunCount) return {};
+    if (Run.LessonRunCount != Record.RunCount + 1)
+        return Say("LessonRunCount went from ", Record.RunCount, " to ", Run.LessonRunCount,
+                   " in one action");
     if (!Given.MayStart)
-        return Say("a new lesson started (LessonRunCount ", LessonRunCount,
+        return Say("a new lesson started (LessonRunCount ", Run.LessonRunCount,
                    ") though the window was not shown for one");
     Record = {};
-    Record.RunCount = LessonRunCount;
+    Record.RunCount = Run.LessonRunCount;
     ++Counted.Lessons;
-    if (ErrorCount != 0 || WholePartMisses != 0 || ReductionMisses != 0)
-        return Say("a new lesson starts with the counters ", ErrorCount, ", ", WholePartMisses, ", ",
-                   ReductionMisses);
-    const QString Title = QStringLiteral("Урок %1.").arg(LessonNo);
+    if (Run.ErrorCount != 0 || Run.WholePartMisses != 0 || Run.ReductionMisses != 0)
+        return Say("a new lesson starts with the counters ", Run.ErrorCount, ", ", Run.WholePartMisses, ", ",
+                   Run.ReductionMisses);
+    const QString Title = QStringLiteral("Урок %1.").arg(Choice.LessonNo);
     if (!Form.windowTitle().startsWith(Title))
-        return Say("lesson ", LessonNo, " started under the caption \"", Str(Form.windowTitle()), "\"");
-    if (Form.Label1->text() != QString::fromStdString(PupilName) + u'!')
+        return Say("lesson ", Choice.LessonNo, " started under the caption \"", Str(Form.windowTitle()),
+                   "\"");
+    if (Form.Label1->text() != QString::fromStdString(Choice.PupilName) + u'!')
         return Say("the greeting reads \"", Str(Form.Label1->text()), "\"");
-    if (LessonStep == TLessonStep::Starting && ExampleEverDrawn && On("stale-example")) {
+    if (Run.Step == TLessonStep::Starting && ExampleEverDrawn && On("stale-example")) {
         // Until the first example of the new lesson is drawn nothing of the old one may be seen: the example
         // is drawn in navy on the example area, the pictures on navy side boxes.
         if (const auto Navy = CountPixels(Form.PaintBox1->Image(), Colours::Navy, true); Navy > 0)
@@ -187,16 +189,16 @@ std::string TLessonOracle::CheckStart(const TCommandsGiven& Given) {
 
 std::string TLessonOracle::CheckVerdicts(const TCommandsGiven& Given) {
     if (Record.RunCount == 0) return {};
-    const std::int32_t Errors = ErrorCount - Record.Errors,
-                       WholeParts = WholePartMisses - Record.WholePartMisses,
-                       Reductions = ReductionMisses - Record.ReductionMisses;
+    const std::int32_t Errors = Run.ErrorCount - Record.Errors,
+                       WholeParts = Run.WholePartMisses - Record.WholePartMisses,
+                       Reductions = Run.ReductionMisses - Record.ReductionMisses;
     if (Errors < 0 || WholeParts < 0 || Reductions < 0)
-        return Say("a counter fell within a lesson: ErrorCount ", Record.Errors, " -> ", ErrorCount,
-                   ", WholePartMisses ", Record.WholePartMisses, " -> ", WholePartMisses,
-                   ", ReductionMisses ", Record.ReductionMisses, " -> ", ReductionMisses);
+        return Say("a counter fell within a lesson: ErrorCount ", Record.Errors, " -> ", Run.ErrorCount,
+                   ", WholePartMisses ", Record.WholePartMisses, " -> ", Run.WholePartMisses,
+                   ", ReductionMisses ", Record.ReductionMisses, " -> ", Run.ReductionMisses);
     const std::size_t Example = static_cast<std::size_t>(Record.ExampleNo);
     const bool Right = Record.ExampleNo >= 1 && !Record.Examples[Example].Right &&
-                       ExampleNo == Record.ExampleNo && LessonStep == TLessonStep::Solved;
+                       Run.ExampleNo == Record.ExampleNo && Run.Step == TLessonStep::Solved;
     const int Verdicts = Errors + WholeParts + Reductions + (Right ? 1 : 0);
     if (Verdicts > 1)
         return Say(Verdicts, " verdicts from one action: ErrorCount +", Errors, ", WholePartMisses +",
@@ -211,13 +213,13 @@ std::string TLessonOracle::CheckVerdicts(const TCommandsGiven& Given) {
                              : WholeParts ? TVerdict::WholePart
                                           : TVerdict::Reduce;
     if (!Given.MayJudge && On("late-command"))
-        return Say("a verdict (\"", Str(TextOf(Verdict)), "\", example ", ExampleNo,
+        return Say("a verdict (\"", Str(TextOf(Verdict)), "\", example ", Run.ExampleNo,
                    ") came though no check was asked for at that moment");
     if (Record.ExampleNo == 0 || Record.Over) return "a verdict came with no example to judge";
 
-    Record.Errors = ErrorCount;
-    Record.WholePartMisses = WholePartMisses;
-    Record.ReductionMisses = ReductionMisses;
+    Record.Errors = Run.ErrorCount;
+    Record.WholePartMisses = Run.WholePartMisses;
+    Record.ReductionMisses = Run.ReductionMisses;
     Record.LastVerdict = Verdict;
     ++Counted.Verdicts[static_cast<std::size_t>(Verdict)];
     TExampleRecord& Seen = Record.Examples[Example];
@@ -240,15 +242,16 @@ std::string TLessonOracle::CheckVerdictShown(TVerdict Verdict) {
     std::string Complaint;
     const std::optional<TMixedNumber> Shown = AnswerInFields(Form, Complaint);
     if (!On("fields-shown")) return {};
-    if (!Shown) return Say("after the check judged ", Str(RawAnswer), " (", Str(Message), ") ", Complaint);
-    if (Shown->Whole != RawAnswer.Whole || Shown->Num != RawAnswer.Num ||
-        (RawAnswer.Num != 0 && Shown->Den != RawAnswer.Den))
-        return Say("the check judged ", Str(RawAnswer), " (", Str(Message), ") but the fields show ",
+    if (!Shown)
+        return Say("after the check judged ", Str(Run.RawAnswer), " (", Str(Message), ") ", Complaint);
+    if (Shown->Whole != Run.RawAnswer.Whole || Shown->Num != Run.RawAnswer.Num ||
+        (Run.RawAnswer.Num != 0 && Shown->Den != Run.RawAnswer.Den))
+        return Say("the check judged ", Str(Run.RawAnswer), " (", Str(Message), ") but the fields show ",
                    Str(*Shown));
-    if (const TVerdict Earned = VerdictOf(*Shown, Solution); Earned != Verdict)
-        return Say("\"", Str(Message), "\" for the answer ", Str(*Shown), " to ", Str(OperandA), " ",
-                   SignText, " ", Str(OperandB), " = ", Str(Solution), ", which earns \"",
-                   Str(TextOf(Earned)), "\"");
+    if (const TVerdict Earned = VerdictOf(*Shown, Run.Example.Solution); Earned != Verdict)
+        return Say("\"", Str(Message), "\" for the answer ", Str(*Shown), " to ", Str(Run.Example.OperandA),
+                   " ", SignTextOf(Run.Example.Operation), " ", Str(Run.Example.OperandB), " = ",
+                   Str(Run.Example.Solution), ", which earns \"", Str(TextOf(Earned)), "\"");
 
     if (Form.isActiveWindow()) {
         QWidget* Expected = Verdict == TVerdict::Right    ? static_cast<QWidget*>(Form.BitBtn2)
@@ -266,7 +269,7 @@ std::string TLessonOracle::CheckVerdictShown(TVerdict Verdict) {
 std::string TLessonOracle::CheckMoveOn(const TCommandsGiven& Given) {
     if (Record.RunCount == 0) return {};
     const std::size_t Example = static_cast<std::size_t>(Record.ExampleNo);
-    if (LessonStep == TLessonStep::Over && !Record.Over) {
+    if (Run.Step == TLessonStep::Over && !Record.Over) {
         if (Record.ExampleNo != 8 || !Record.Examples[8].Right)
             return Say("the lesson ended at example ", Record.ExampleNo,
                        " before all eight were answered right");
@@ -277,27 +280,27 @@ std::string TLessonOracle::CheckMoveOn(const TCommandsGiven& Given) {
         ++Counted.LessonsFinished;
         return {};
     }
-    if (ExampleNo == Record.ExampleNo) {
+    if (Run.ExampleNo == Record.ExampleNo) {
         if (Given.MustMoveOn && On("late-command"))
-            return Say("Next was given while enabled, but example ", ExampleNo, " stays");
+            return Say("Next was given while enabled, but example ", Run.ExampleNo, " stays");
         return {};
     }
-    if (ExampleNo != Record.ExampleNo + 1)
-        return Say("ExampleNo went from ", Record.ExampleNo, " to ", ExampleNo, " in one action");
+    if (Run.ExampleNo != Record.ExampleNo + 1)
+        return Say("ExampleNo went from ", Record.ExampleNo, " to ", Run.ExampleNo, " in one action");
     if (Record.ExampleNo >= 1) {
         if (!Record.Examples[Example].Right)
-            return Say("example ", Record.ExampleNo, " was left for example ", ExampleNo,
+            return Say("example ", Record.ExampleNo, " was left for example ", Run.ExampleNo,
                        " without a \"ПРАВИЛЬНО!\" (", Record.Errors, " errors, last message \"",
                        Str(TextOf(Record.LastVerdict)), "\")");
         if (!Given.MayMoveOn && On("late-command"))
-            return Say("example ", ExampleNo, " came though no Next was given at that moment");
+            return Say("example ", Run.ExampleNo, " came though no Next was given at that moment");
     }
-    Record.ExampleNo = ExampleNo;
+    Record.ExampleNo = Run.ExampleNo;
     Record.LastVerdict = TVerdict::None;
     ExampleEverDrawn = true;
     if (std::string Complaint = CheckFieldsAreZero(); !Complaint.empty()) return Complaint;
     if (Form.isActiveWindow() && AnswerFieldOf(Form, QApplication::focusWidget()) != Form.SpinEditIntPart)
-        return Say("example ", ExampleNo, " came with the focus away from the whole-part field");
+        return Say("example ", Run.ExampleNo, " came with the focus away from the whole-part field");
     return {};
 }
 
@@ -306,7 +309,7 @@ std::string TLessonOracle::CheckFieldsAreZero() const {
     for (int Index = 0; Index < 3; ++Index) {
         TSpinEdit* Field = Fields[static_cast<std::size_t>(Index)];
         if (Field->text() != QStringLiteral("0") || Field->value() != 0)
-            return Say("example ", ExampleNo, " came with the ", FieldName(Index), " field showing \"",
+            return Say("example ", Run.ExampleNo, " came with the ", FieldName(Index), " field showing \"",
                        Str(Field->text()), "\"");
     }
     return {};
@@ -314,9 +317,9 @@ std::string TLessonOracle::CheckFieldsAreZero() const {
 
 std::string TLessonOracle::CheckTyping(const TCommandsGiven& Given) {
     // A new example (or lesson) sets the fields anew, whatever was typed in the same moment.
-    const bool FieldsRewritten = FieldsExample != ExampleNo || FieldsLesson != LessonRunCount;
-    FieldsExample = ExampleNo;
-    FieldsLesson = LessonRunCount;
+    const bool FieldsRewritten = FieldsExample != Run.ExampleNo || FieldsLesson != Run.LessonRunCount;
+    FieldsExample = Run.ExampleNo;
+    FieldsLesson = Run.LessonRunCount;
     std::string Complaint;
     // A field that took the focus has its whole text selected, so the first digit typed replaces it.
     if (Given.DigitReceiver && FreshField && AnswerFieldOf(Form, Given.DigitReceiver) == FreshField &&
@@ -365,18 +368,18 @@ std::string TLessonOracle::CheckInvariants() const {
     if (Record.RunCount == 0 || Record.Over) return {};
 
     const bool Ok = Form.BitBtn1->isEnabled(), Next = Form.BitBtn2->isEnabled();
-    const bool WantOk = LessonStep == TLessonStep::Awaiting, WantNext = LessonStep == TLessonStep::Solved;
+    const bool WantOk = Run.Step == TLessonStep::Awaiting, WantNext = Run.Step == TLessonStep::Solved;
     if (Ok != WantOk || Next != WantNext)
-        return Say("the lesson is ", Str(LessonStep), " but OK is ", Ok ? "enabled" : "disabled",
-                   " and Next ", Next ? "enabled" : "disabled");
-    if (ErrorCount != Record.Errors || WholePartMisses != Record.WholePartMisses ||
-        ReductionMisses != Record.ReductionMisses)
+        return Say("the lesson is ", Str(Run.Step), " but OK is ", Ok ? "enabled" : "disabled", " and Next ",
+                   Next ? "enabled" : "disabled");
+    if (Run.ErrorCount != Record.Errors || Run.WholePartMisses != Record.WholePartMisses ||
+        Run.ReductionMisses != Record.ReductionMisses)
         return "the counters differ from the verdicts seen";
     if (Record.ExampleNo >= 1) {
         const TExampleRecord& Seen = Record.Examples[static_cast<std::size_t>(Record.ExampleNo)];
-        if (ExampleHadError != Seen.Error || ExampleHadShortcoming != Seen.Shortcoming)
-            return Say("example ", Record.ExampleNo, " has ExampleHadError ", ExampleHadError,
-                       " and ExampleHadShortcoming ", ExampleHadShortcoming, " after verdicts that say ",
+        if (Run.ExampleHadError != Seen.Error || Run.ExampleHadShortcoming != Seen.Shortcoming)
+            return Say("example ", Record.ExampleNo, " has ExampleHadError ", Run.ExampleHadError,
+                       " and ExampleHadShortcoming ", Run.ExampleHadShortcoming, " after verdicts that say ",
                        Seen.Error, " and ", Seen.Shortcoming);
         const QString Expected = TextOf(Record.LastVerdict);
         if (Form.LabelMessage->text() != Expected ||
@@ -391,7 +394,7 @@ std::string TLessonOracle::CheckInvariants() const {
                      Label = Form.ProgressLabel(Mark)->Colour();
         if (Shape != Expected || Label != Expected)
             return Say("progress mark ", Mark, " is ", Str(Shape), " (its number on ", Str(Label), ") where ",
-                       Str(Expected), " belongs at example ", ExampleNo);
+                       Str(Expected), " belongs at example ", Run.ExampleNo);
     }
     return {};
 }

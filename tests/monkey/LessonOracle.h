@@ -1,5 +1,5 @@
 #pragma once
-// What a lesson may look like after any action of a pupil: the runner's state and what the lesson window
+// What a lesson may look like after any action of a pupil: the lesson run's state and what the lesson window
 // shows, held against a record of the verdicts seen so far. The monkey asks it after every single action.
 
 #include "arith/MixedNumber.h"
@@ -39,9 +39,11 @@ class TLessonOracle {
     // Checks can be left out by name, to look past a known fault: "late-command" (a command acts later than
     // it is given, or not at all), "fields-shown" (the fields show other than what was judged),
     // "digits-only", "fresh-field" (a field that takes the focus keeps its text under the first digit),
-    // "stale-example" (a new lesson shows the previous one's example).
-    TLessonOracle(TLessonForm& Window, std::vector<std::string> IgnoredChecks)
-        : Form(Window), Ignored(std::move(IgnoredChecks)) {}
+    // "stale-example" (a new lesson shows the previous one's example). Lesson is the run the window drives,
+    // Chosen what the pupil chose for it.
+    TLessonOracle(TLessonForm& Window, const TLessonRun& Lesson, const TPupilChoice& Chosen,
+                  std::vector<std::string> IgnoredChecks)
+        : Form(Window), Run(Lesson), Choice(Chosen), Ignored(std::move(IgnoredChecks)) {}
 
     // Empty when the state after the action is a lawful one; otherwise what is wrong, in words.
     std::string Check(const TCommandsGiven& Given);
@@ -78,6 +80,8 @@ class TLessonOracle {
     bool On(const std::string& Name) const;
 
     TLessonForm& Form;
+    const TLessonRun& Run;
+    const TPupilChoice& Choice;
     const std::vector<std::string> Ignored;
     TLessonRecord Record;
     TTally Counted;

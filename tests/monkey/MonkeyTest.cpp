@@ -35,7 +35,6 @@
 #include "runner/LessonRunner.h"
 #include "toolkit/Program.h"
 #include "toolkit/Screen.h"
-#include "toolkit/Windows.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -162,12 +161,13 @@ std::string Str(const QString& Text) {
     return Text.toStdString();
 }
 
-std::string NameOf(const QWidget* Widget) {
+std::string NameOf(const TProgramWindows& Windows, const QWidget* Widget) {
     if (Widget == nullptr) return "nothing";
     if (qobject_cast<const QMenu*>(Widget) != nullptr) return "the pop-up menu";
     if (dynamic_cast<const TLessonForm*>(Widget) != nullptr) return "the lesson window";
     if (dynamic_cast<const TFormLabel*>(Widget) != nullptr) return "the credits window";
-    if (const TWindow Window = WindowOfWidget(Widget); Window != TWindow::None && Widget == FormOf(Window))
+    if (const TWindow Window = WindowOfWidget(Windows, Widget);
+        Window != TWindow::None && Widget == FormOf(Windows, Window))
         return WindowName(Window);
     for (const QWidget* W = Widget; W != nullptr; W = W->parentWidget())
         if (!W->objectName().isEmpty() && !W->objectName().startsWith(QLatin1String("qt_")))
@@ -180,22 +180,23 @@ class TMonkey {
   public:
     // The lesson window alone, or the whole program as it starts.
     TMonkey(const TMix& OfMix, const TSettings& With, std::uint32_t RunSeed, bool Whole = false)
-        : Mix(OfMix), Settings(With), Seed(RunSeed), WholeProgram(Whole), Dice(RunSeed) {
-        CreateProgramWindows();
+        : Mix(OfMix), Settings(With), Seed(RunSeed), WholeProgram(Whole), Dice(RunSeed),
+          Program(CreateProgramWindows()) {
         // The title animation seeds the random source from the clock once a second; without it the seed
         // alone decides every example, so a run can be replayed.
-        Title()->Timer1->stop();
-        Form = LessonForm;
-        Credits = FormLabel;
+        Program.Windows.Title->Timer1->stop();
+        Form = Program.Windows.Lesson;
+        Credits = Program.Windows.Credits;
         if (WholeProgram) {
-            Program = std::make_unique<TProgramOracle>(Settings.IgnoredChecks);
-            (void)QTest::qWaitForWindowActive(MainForm1, 1000);
+            ProgramOracle = std::make_unique<TProgramOracle>(Program, Settings.IgnoredChecks);
+            (void)QTest::qWaitForWindowActive(Program.Windows.Title, 1000);
         } else {
             // Gone as Start makes it go; the monkey shows the lesson window itself, as the greeting would.
-            MainForm1->hide();
+            Program.Windows.Title->hide();
         }
-        SeedRandom(RunSeed);
-        Oracle = std::make_unique<TLessonOracle>(*Form, Settings.IgnoredChecks);
+        Program.State.Random.Seed(RunSeed);
+        Oracle = std::make_unique<TLessonOracle>(*Form, Program.State.Lesson, Program.State.Choice,
+                                                 Settings.IgnoredChecks);
     }
     ~TMonkey() {
         if (QWidget* Popup = QApplication::activePopupWidget()) Popup->close();
@@ -267,23 +268,23 @@ class TMonkey {
         // Only the greeting shows the lesson window, and its show starts a lesson.
         TCommandsGiven Commands = Given;
         if (WholeProgram) Commands.MayStart = Roads.To == TWindow::Greeting && !Roads.CloseBox;
-        if (Program) Program->Before();
+        if (ProgramOracle) ProgramOracle->Before();
         Do();
         QCoreApplication::processEvents();
         // The lesson window's monkey stays with it: the summary and the continue dialog it hands over to go
         // at once, so that nothing it types or clicks next chooses in them, and it shows the window again
         // itself, as the greeting would.
         if (!WholeProgram)
-            for (TForm* Next : {FormResume, FormRestart})
+            for (TForm* Next : std::array<TForm*, 2>{Program.Windows.Summary, Program.Windows.Continue})
                 if (Next->isVisible()) Next->hide();
         std::string Complaint = Oracle->Check(Commands);
-        if (Complaint.empty() && Program) Complaint = Program->Check(Roads);
+        if (Complaint.empty() && ProgramOracle) Complaint = ProgramOracle->Check(Roads);
         if (Complaint.empty() && Extra) Complaint = Extra();
         if (Complaint.empty()) return true;
         std::ostringstream Out;
         Out << "mix " << Mix.Name << ", seed " << Seed << ", screen " << ScreenWidth() << "x"
-            << ScreenHeight() << ", lesson " << LessonNo << ", action " << Steps << ": " << Complaint
-            << "\nthe last actions:\n";
+            << ScreenHeight() << ", lesson " << Program.State.Choice.LessonNo << ", action " << Steps << ": "
+            << Complaint << "\nthe last actions:\n";
         for (const std::string& Line : Recent) Out << "  " << Line << "\n";
         Out << "replay: ZORBALIT_MONKEY_SEED=" << Seed << " ZORBALIT_MONKEY_ACTIONS=" << Settings.Actions
             << " ZORBALIT_TEST_SCREEN=" << ScreenWidth() << "x" << ScreenHeight()
@@ -303,7 +304,8 @@ class TMonkey {
         if (Window == nullptr && Form->isVisible()) Window = Form;
         if (Window == nullptr && Credits->isVisible()) Window = Credits;
         for (std::size_t K = 0; WholeProgram && Window == nullptr && K < WindowCount; ++K)
-            if (TForm* Other = FormOf(static_cast<TWindow>(K)); Other != nullptr && Other->isVisible())
+            if (TForm* Other = FormOf(Program.Windows, static_cast<TWindow>(K));
+                Other != nullptr && Other->isVisible())
                 Window = Other;
         if (Window == nullptr) return nullptr;
         return Window->focusWidget() != nullptr ? Window->focusWidget() : Window;
@@ -374,10 +376,12 @@ class TMonkey {
         Name +=
             Text.isEmpty() || Text.front() < u' ' ? QKeySequence(Code).toString().toStdString() : Str(Text);
         QPointer<QWidget> Target = Receiver;
-        if (PendingRoads.To == TWindow::None) PendingRoads.To = WindowOfWidget(Receiver);
+        if (PendingRoads.To == TWindow::None) PendingRoads.To = WindowOfWidget(Program.Windows, Receiver);
         const bool AltFirst = AltClosesTheMenu(Modifiers);
         return Step(
-            "key " + Name + " to " + NameOf(Receiver) + (AltFirst ? " (its Alt closes it)" : ""), Given,
+            "key " + Name + " to " + NameOf(Program.Windows, Receiver) +
+                (AltFirst ? " (its Alt closes it)" : ""),
+            Given,
             [&] {
                 if (!Target) return;
                 // The keyboard sends Alt on its own first. Once it has closed the menu, the letter goes to
@@ -436,9 +440,9 @@ class TMonkey {
         Given.Clicked = Hit;
         std::ostringstream What;
         What << (Button == Qt::LeftButton ? "click" : "right click") << " at " << At.x() << "," << At.y()
-             << " of " << NameOf(Window) << " on " << NameOf(Hit);
+             << " of " << NameOf(Program.Windows, Window) << " on " << NameOf(Program.Windows, Hit);
         QPointer<QWidget> Target = Window;
-        if (PendingRoads.To == TWindow::None) PendingRoads.To = WindowOfWidget(Window);
+        if (PendingRoads.To == TWindow::None) PendingRoads.To = WindowOfWidget(Program.Windows, Window);
         return Step(What.str(), Given, [&] {
             if (Target && Target->windowHandle() != nullptr)
                 QTest::mouseClick(Target->windowHandle(), Button, Qt::NoModifier, At);
@@ -458,7 +462,7 @@ class TMonkey {
     // The window manager gives the keyboard to a window the pupil clicks into.
     bool Activate(QWidget* Window) {
         if (Window->isActiveWindow()) return true;
-        return Step("activate " + NameOf(Window), {}, [Window] {
+        return Step("activate " + NameOf(Program.Windows, Window), {}, [Window] {
             Window->activateWindow();
             (void)QTest::qWaitForWindowActive(Window, 1000);
         });
@@ -629,8 +633,8 @@ class TMonkey {
 
     void ShowForANewLesson() {
         static const std::vector<std::string> Names{"Маша", "Петя", "Анна-Мария", "Oleg", "Ёжик", "Ю"};
-        LessonNo = 1 + Roll(19);
-        PupilName = Pick(Names);
+        Program.State.Choice.LessonNo = 1 + Roll(19);
+        Program.State.Choice.PupilName = Pick(Names);
         // Shown again with nothing else on the screen in between, or after another window took it.
         const bool SomethingElseFirst = Chance(50) || !Checked("bareshow");
         if (SomethingElseFirst && !Credits->isVisible())
@@ -639,21 +643,23 @@ class TMonkey {
             Activate(Credits);
         TCommandsGiven Given;
         Given.MayStart = true;
-        const std::int32_t RunsBefore = LessonRunCount;
+        const TLessonRun& Lesson = Program.State.Lesson;
+        const std::int32_t RunsBefore = Lesson.LessonRunCount;
         Step(
-            "show the window for lesson " + std::to_string(LessonNo), Given,
-            [this, RunsBefore] {
+            "show the window for lesson " + std::to_string(Program.State.Choice.LessonNo), Given,
+            [this, &Lesson, RunsBefore] {
                 Form->show();
-                (void)QTest::qWaitFor([RunsBefore] { return LessonRunCount != RunsBefore; }, 3000);
+                (void)QTest::qWaitFor([&Lesson, RunsBefore] { return Lesson.LessonRunCount != RunsBefore; },
+                                      3000);
             },
-            [this, RunsBefore]() -> std::string {
-                if (LessonRunCount == RunsBefore)
+            [this, &Lesson, RunsBefore]() -> std::string {
+                if (Lesson.LessonRunCount == RunsBefore)
                     return "the window was shown for a new lesson but none started";
                 if (!Credits->isVisible() && QApplication::activeWindow() != Form &&
                     Checked("keyboard-after-show"))
                     return "the window was shown for a new lesson but does not have the keyboard (the active "
                            "window is " +
-                           NameOf(QApplication::activeWindow()) + ")";
+                           NameOf(Program.Windows, QApplication::activeWindow()) + ")";
                 return {};
             });
         if (SomethingElseFirst && Credits->isVisible()) {
@@ -684,7 +690,7 @@ class TMonkey {
     // emptied, a "+" typed; then checked, or not, in one of the ways a pupil can.
     void EnterAnAnswer() {
         if (!ClosePopup() || !Form->isVisible() || !Activate(Form)) return;
-        const TMixedNumber S = Solution;
+        const TMixedNumber S = Program.State.Lesson.Example.Solution;
         std::array<QString, 3> Texts{QString::number(S.Whole), QString::number(S.Num),
                                      QString::number(S.Den)};
         const int Factor = 2 + Roll(4);
@@ -787,16 +793,18 @@ class TMonkey {
         if (!Form->isVisible() && WholeProgram) return;
         if (!Form->isVisible()) ShowForANewLesson();
         if (!Failure.empty() || !Activate(Form)) return;
-        if (LessonStep == TLessonStep::Starting) {
-            Step("wait for the first example", {},
-                 [] { (void)QTest::qWaitFor([] { return LessonStep != TLessonStep::Starting; }, 3000); });
-            if (LessonStep == TLessonStep::Starting && Failure.empty())
+        const TLessonRun& Lesson = Program.State.Lesson;
+        if (Lesson.Step == TLessonStep::Starting) {
+            Step("wait for the first example", {}, [&Lesson] {
+                (void)QTest::qWaitFor([&Lesson] { return Lesson.Step != TLessonStep::Starting; }, 3000);
+            });
+            if (Lesson.Step == TLessonStep::Starting && Failure.empty())
                 Failure = "mix " + std::string(Mix.Name) + ", seed " + std::to_string(Seed) +
                           ": the first example never came";
         }
         for (int Attempt = 0; Failure.empty() && Form->isVisible() && Attempt < 40; ++Attempt) {
-            if (LessonStep == TLessonStep::Awaiting) {
-                const TMixedNumber S = Solution;
+            if (Lesson.Step == TLessonStep::Awaiting) {
+                const TMixedNumber S = Lesson.Example.Solution;
                 if (S.Whole < 0 || S.Whole > 999 || S.Num < 0 || S.Num > 999 || S.Den < 1 || S.Den > 999) {
                     Step(
                         "look at the example", {}, [] {},
@@ -812,7 +820,7 @@ class TMonkey {
                 for (std::size_t Index = 0; Index < 3; ++Index)
                     if (!ClickOn(Fields[Index]) || !Type(QString::number(Values[Index]))) return;
                 Key(Qt::Key_Return, QStringLiteral("\r"));
-            } else if (LessonStep == TLessonStep::Solved) {
+            } else if (Lesson.Step == TLessonStep::Solved) {
                 if (QApplication::focusWidget() == Form->BitBtn2)
                     Key(Qt::Key_Return, QStringLiteral("\r"));
                 else
@@ -821,7 +829,7 @@ class TMonkey {
                 break;
             }
         }
-        if (Failure.empty() && (LessonStep != TLessonStep::Over || Form->isVisible()))
+        if (Failure.empty() && (Lesson.Step != TLessonStep::Over || Form->isVisible()))
             Step(
                 "look at the lesson", {}, [] {},
                 [] { return std::string("right answers did not finish the lesson"); });
@@ -829,14 +837,12 @@ class TMonkey {
 
     // ---- the whole program
 
-    static TMainForm1* Title() { return static_cast<TMainForm1*>(MainForm1); }
-
     std::string RunTheProgram() {
         while (Failure.empty() && Steps < Settings.Actions && !ProgramEnded()) ActInTheProgram();
         // Once ended, it stays ended: nothing comes back on the next turns of the event loop.
         if (Failure.empty() && ProgramEnded()) Pause(Roll(60));
         PrintTally();
-        const TProgramOracle::TTally& Roads = Program->Tally();
+        const TProgramOracle::TTally& Roads = ProgramOracle->Tally();
         std::printf("  %d results stored; roads:", Roads.Stored);
         static const char* const RoadNames[] = {"start",   "about",  "exit",  "ok",    "close",  "summary",
                                                 "credits", "repeat", "other", "marks", "finish", "cross"};
@@ -849,7 +855,8 @@ class TMonkey {
     std::vector<TWindow> VisibleWindows() const {
         std::vector<TWindow> Visible;
         for (std::size_t K = 0; K < WindowCount; ++K)
-            if (FormOf(static_cast<TWindow>(K))->isVisible()) Visible.push_back(static_cast<TWindow>(K));
+            if (FormOf(Program.Windows, static_cast<TWindow>(K))->isVisible())
+                Visible.push_back(static_cast<TWindow>(K));
         return Visible;
     }
 
@@ -859,11 +866,11 @@ class TMonkey {
             Pause(Roll(100));
             return;
         }
-        TWindow Front = WindowOfWidget(QApplication::activeWindow());
+        TWindow Front = WindowOfWidget(Program.Windows, QApplication::activeWindow());
         // The pop-up menus of the title and the lesson window are acted on as the pupil finds them; any
         // other menu (a text box's own, say) is closed first, as it is before turning to another window.
         if (QWidget* Popup = QApplication::activePopupWidget();
-            Popup != nullptr && !(Front == TWindow::Title && Popup == Title()->PopupMenu1) &&
+            Popup != nullptr && !(Front == TWindow::Title && Popup == Program.Windows.Title->PopupMenu1) &&
             !(Front == TWindow::Lesson && Popup == Form->PopupMenu1) && !ClosePopup())
             return;
         const bool InFront = std::find(Visible.begin(), Visible.end(), Front) != Visible.end();
@@ -871,7 +878,7 @@ class TMonkey {
             // The window manager gives the keyboard to the window clicked into.
             Front = Pick(Visible);
             if (QApplication::activePopupWidget() != nullptr && !ClosePopup()) return;
-            if (!Activate(FormOf(Front))) return;
+            if (!Activate(FormOf(Program.Windows, Front))) return;
         }
         switch (Front) {
         case TWindow::Title:
@@ -915,13 +922,13 @@ class TMonkey {
 
     bool CloseBox(TWindow Which) {
         PendingRoads = {Which, true, TRoad::CloseBox};
-        TForm* Window = FormOf(Which);
+        TForm* Window = FormOf(Program.Windows, Which);
         return Step(std::string("close box of ") + WindowName(Which), {}, [Window] { Window->close(); });
     }
 
     // A real double click: press, release, the double-click event and its release.
     bool DoubleClickOn(QWidget* Target, QPoint At) {
-        return Step("double click on " + NameOf(Target), {}, [Target, At] {
+        return Step("double click on " + NameOf(Program.Windows, Target), {}, [Target, At] {
             QTest::mouseClick(Target, Qt::LeftButton, {}, At);
             QTest::mouseDClick(Target, Qt::LeftButton, {}, At);
             QTest::mouseRelease(Target, Qt::LeftButton, {}, At);
@@ -937,7 +944,7 @@ class TMonkey {
     // Whatever a pupil may press or click that no other action aims at: the checks allow any road of the
     // window but its close box.
     void Noise(TWindow Which) {
-        TForm* Window = FormOf(Which);
+        TForm* Window = FormOf(Program.Windows, Which);
         if (Chance(50)) {
             const QPoint At(Roll(Window->width()), Roll(Window->height()));
             // A scroll bar's own menu runs a loop of its own until it is closed, which no action here can
@@ -969,7 +976,7 @@ class TMonkey {
     }
 
     void ActOnTheTitle() {
-        TMainForm1* T = Title();
+        TMainForm1* T = Program.Windows.Title;
         if (QMenu* Popup = OpenPopup(); Popup == T->PopupMenu1) {
             const int Choice = Roll(10);
             if (Choice < 4) {
@@ -1039,7 +1046,7 @@ class TMonkey {
     }
 
     void ActOnTheChooser() {
-        auto* C = static_cast<TFormMainMenu*>(FormMainMenu);
+        TFormMainMenu* C = Program.Windows.Chooser;
         const auto OkIfEnabled = [C] {
             return C->BitBtn1->isEnabled() ? std::optional(TRoad::Ok) : std::nullopt;
         };
@@ -1086,7 +1093,7 @@ class TMonkey {
     }
 
     void ActOnTheGreeting() {
-        auto* G = static_cast<TForm3*>(Form3);
+        TForm3* G = Program.Windows.Greeting;
         static const QString Letters = QStringLiteral("АБВЁЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюяabcxyzQW -");
         const auto OkIfEnabled = [G] {
             return G->BitBtn1->isEnabled() ? std::optional(TRoad::Ok) : std::nullopt;
@@ -1148,15 +1155,15 @@ class TMonkey {
         std::vector<TRoad> RoadsOf{TRoad::Repeat, TRoad::Other, TRoad::Marks, TRoad::Finish};
         TBitBtn* Ok = nullptr;
         if (Which == TWindow::Summary) {
-            auto* W = static_cast<TFormResume*>(FormResume);
+            TFormResume* W = Program.Windows.Summary;
             Choices = {W->RadioButton1, W->RadioButton2, W->RadioButton3, W->RadioButton4};
             Ok = W->BitBtn2;
         } else if (Which == TWindow::Restart) {
-            auto* W = static_cast<TFormRestart*>(FormRestart);
+            TFormRestart* W = Program.Windows.Continue;
             Choices = {W->RadioButton1, W->RadioButton2, W->RadioButton3, W->RadioButton4};
             Ok = W->BitBtn2;
         } else {
-            auto* W = static_cast<TFormResults*>(FormResults);
+            TFormResults* W = Program.Windows.Results;
             Choices = {W->RadioButton1, W->RadioButton2, W->RadioButton3};
             RoadsOf = {TRoad::Repeat, TRoad::Other, TRoad::Finish};
             Ok = W->BitBtn2;
@@ -1207,7 +1214,7 @@ class TMonkey {
     }
 
     void ActOnTheAbout() {
-        auto* A = static_cast<TFormAbout*>(FormAbout);
+        TFormAbout* A = Program.Windows.About;
         switch (Roll(6)) {
         case 0:
         case 1:
@@ -1234,10 +1241,11 @@ class TMonkey {
     const std::uint32_t Seed;
     const bool WholeProgram;
     std::mt19937 Dice;
+    TProgram& Program;
     TLessonForm* Form = nullptr;
     TFormLabel* Credits = nullptr;
     std::unique_ptr<TLessonOracle> Oracle;
-    std::unique_ptr<TProgramOracle> Program;
+    std::unique_ptr<TProgramOracle> ProgramOracle;
     // What the next step is given to and must do, set by the action that takes it.
     TRoadsGiven PendingRoads;
     int Steps = 0;

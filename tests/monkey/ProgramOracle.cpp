@@ -11,7 +11,6 @@
 #include "runner/LessonForm.h"
 #include "runner/LessonRunner.h"
 #include "toolkit/Program.h"
-#include "toolkit/Windows.h"
 
 #include <QMenu>
 
@@ -100,26 +99,26 @@ bool Same(const TLessonResult& A, const TLessonResult& B) {
 
 } // namespace
 
-TForm* FormOf(TWindow Window) {
+TForm* FormOf(const TProgramWindows& Windows, TWindow Window) {
     switch (Window) {
     case W::Title:
-        return MainForm1;
+        return Windows.Title;
     case W::Chooser:
-        return FormMainMenu;
+        return Windows.Chooser;
     case W::Greeting:
-        return Form3;
+        return Windows.Greeting;
     case W::Lesson:
-        return LessonForm;
+        return Windows.Lesson;
     case W::Summary:
-        return FormResume;
+        return Windows.Summary;
     case W::Results:
-        return FormResults;
+        return Windows.Results;
     case W::Restart:
-        return FormRestart;
+        return Windows.Continue;
     case W::Credits:
-        return FormLabel;
+        return Windows.Credits;
     case W::About:
-        return FormAbout;
+        return Windows.About;
     case W::None:
         break;
     }
@@ -133,13 +132,13 @@ const char* WindowName(TWindow Window) {
     return Names[Index(Window)];
 }
 
-TWindow WindowOfWidget(const QWidget* Widget) {
+TWindow WindowOfWidget(const TProgramWindows& Windows, const QWidget* Widget) {
     if (Widget == nullptr) return W::None;
     if (auto* Menu = qobject_cast<const QMenu*>(Widget); Menu != nullptr && Menu->parentWidget() != nullptr)
         Widget = Menu->parentWidget();
     const QWidget* Top = Widget->window();
     for (std::size_t K = 0; K < WindowCount; ++K)
-        if (FormOf(static_cast<TWindow>(K)) == Top) return static_cast<TWindow>(K);
+        if (FormOf(Windows, static_cast<TWindow>(K)) == Top) return static_cast<TWindow>(K);
     return W::None;
 }
 
@@ -151,10 +150,11 @@ std::int32_t GradeOf(std::int32_t Errors, std::int32_t WholeParts, std::int32_t 
     return Errors + WholeParts + Reductions > 2 ? 3 : 4;
 }
 
-TProgramOracle::TShown TProgramOracle::Shown() {
+TProgramOracle::TShown TProgramOracle::Shown() const {
     TShown Windows;
     for (std::size_t K = 0; K < WindowCount; ++K)
-        if (const TForm* Form = FormOf(static_cast<TWindow>(K)); Form != nullptr && Form->isVisible())
+        if (const TForm* Form = FormOf(Program.Windows, static_cast<TWindow>(K));
+            Form != nullptr && Form->isVisible())
             Windows.set(K);
     return Windows;
 }
@@ -169,13 +169,13 @@ std::string TProgramOracle::Names(const TShown& Windows) {
 void TProgramOracle::Before() {
     ShownBefore = Shown();
     EndedBefore = ProgramEnded();
-    NameInGreeting = static_cast<TForm3*>(Form3)->Edit1->text();
+    NameInGreeting = Program.Windows.Greeting->Edit1->text();
 }
 
 std::string TProgramOracle::Check(const TRoadsGiven& Given) {
-    if (LessonRunCount != RunCountSeen) {
-        RunCountSeen = LessonRunCount;
-        LessonOfRun = LessonNo;
+    if (Program.State.Lesson.LessonRunCount != RunCountSeen) {
+        RunCountSeen = Program.State.Lesson.LessonRunCount;
+        LessonOfRun = Program.State.Choice.LessonNo;
     }
     const bool SummaryShown = !ShownBefore[Index(W::Summary)] && Shown()[Index(W::Summary)];
     if (std::string Complaint = CheckRoads(Given); !Complaint.empty()) return Complaint;
@@ -212,18 +212,20 @@ std::string TProgramOracle::CheckRoads(const TRoadsGiven& Given) {
     }
     if (Ended && Now.any()) return Say("the program ended, yet ", Names(Now), " stay on the screen");
     ++Counted.Roads[static_cast<std::size_t>(Taken->Road)];
-    if (Taken->Road == R::NextAfterEighth && LessonStep != TLessonStep::Over)
+    if (Taken->Road == R::NextAfterEighth && Program.State.Lesson.Step != TLessonStep::Over)
         return "the summary came while the lesson is not over";
     if (Taken->From == W::Greeting && Taken->Road == R::Ok) {
-        if (PupilName != NameInGreeting.toStdString())
+        if (Program.State.Choice.PupilName != NameInGreeting.toStdString())
             return Say("the greeting's OK took the name \"", NameInGreeting.toStdString(), "\" as \"",
-                       PupilName, "\"");
-        NameGiven = PupilName;
+                       Program.State.Choice.PupilName, "\"");
+        NameGiven = Program.State.Choice.PupilName;
     }
     return {};
 }
 
 std::string TProgramOracle::CheckStore(bool SummaryShown) {
+    const TLessonRun& Run = Program.State.Lesson;
+    const TResultStore& Store = Program.State.Results;
     if (SummaryShown) {
         TLessonResult Result;
         // The names the monkey gives are of letters that are one character each.
@@ -231,27 +233,27 @@ std::string TProgramOracle::CheckStore(bool SummaryShown) {
                           .left(static_cast<int>(NameCharacters))
                           .toStdString();
         Result.LessonNumber = LessonOfRun;
-        Result.Errors = ErrorCount;
-        Result.MissedWholeParts = WholePartMisses;
-        Result.MissedReductions = ReductionMisses;
-        Result.Grade = GradeOf(ErrorCount, WholePartMisses, ReductionMisses);
+        Result.Errors = Run.ErrorCount;
+        Result.MissedWholeParts = Run.WholePartMisses;
+        Result.MissedReductions = Run.ReductionMisses;
+        Result.Grade = GradeOf(Run.ErrorCount, Run.WholePartMisses, Run.ReductionMisses);
         Finished.push_back(Result);
         ++Counted.Stored;
     }
     const auto Count = static_cast<std::int32_t>(Finished.size());
-    if (ResultCount != Count)
-        return Say("ResultCount is ", ResultCount, " after ", Count, " lessons finished",
+    if (Store.Count() != Count)
+        return Say("the result store counts ", Store.Count(), " after ", Count, " lessons finished",
                    SummaryShown ? ", the last one just now" : "");
     for (std::int32_t K = std::max(1, Count - ResultSlots + 1); K <= Count; ++K) {
         const TLessonResult& Expected = Finished[static_cast<std::size_t>(K - 1)];
-        if (!Same(StoredResult(K), Expected))
-            return Say("result ", K, " is stored as ", Str(StoredResult(K)), ", not as ", Str(Expected));
+        if (!Same(Store.Result(K), Expected))
+            return Say("result ", K, " is stored as ", Str(Store.Result(K)), ", not as ", Str(Expected));
     }
     return {};
 }
 
 std::string TProgramOracle::CheckTable() const {
-    const auto* Window = static_cast<const TFormResults*>(FormResults);
+    const TFormResults* Window = Program.Windows.Results;
     const TMemo* const Columns[] = {Window->Memo1, Window->Memo2, Window->Memo3, Window->Memo4,
                                     Window->Memo5, Window->Memo6, Window->Memo7};
     const auto Count = static_cast<std::int32_t>(Finished.size());

@@ -3,6 +3,7 @@
 // screen, whether it has ended, and what the result store and the results table hold. It is held against
 // the roads between the windows and against its own record of the lessons finished so far.
 
+#include "app/ProgramStart.h"
 #include "results/ResultStore.h"
 #include "toolkit/Form.h"
 
@@ -45,15 +46,16 @@ struct TRoadsGiven {
     bool MustStay = false;
 };
 
-TForm* FormOf(TWindow Window);
+TForm* FormOf(const TProgramWindows& Windows, TWindow Window);
 const char* WindowName(TWindow Window);
 // The program's window that Widget belongs to (a pop-up menu belongs to the window it pops up over).
-TWindow WindowOfWidget(const QWidget* Widget);
+TWindow WindowOfWidget(const TProgramWindows& Windows, const QWidget* Widget);
 
 class TProgramOracle {
   public:
     // "table" leaves out the check of the results table, to look past a known fault.
-    explicit TProgramOracle(std::vector<std::string> IgnoredChecks) : Ignored(std::move(IgnoredChecks)) {}
+    TProgramOracle(const TProgram& Watched, std::vector<std::string> IgnoredChecks)
+        : Program(Watched), Ignored(std::move(IgnoredChecks)) {}
 
     // Right before an action: what is on the screen, and the name the greeting holds.
     void Before();
@@ -61,7 +63,7 @@ class TProgramOracle {
     std::string Check(const TRoadsGiven& Given);
 
     using TShown = std::bitset<WindowCount>;
-    static TShown Shown();
+    TShown Shown() const;
     static std::string Names(const TShown& Windows);
 
     struct TTally {
@@ -75,6 +77,7 @@ class TProgramOracle {
     std::string CheckStore(bool SummaryShown);
     std::string CheckTable() const;
 
+    const TProgram& Program;
     const std::vector<std::string> Ignored;
     TShown ShownBefore;
     bool EndedBefore = false;

@@ -15,8 +15,8 @@ using namespace pupil;
 struct TNavigationRow {
     const char* Window; // where the event is given
     const char* Event;
-    void (*Reach)();
-    void (*Give)();
+    void (*Reach)(const TProgram&);
+    void (*Give)(const TProgram&);
     std::vector<std::string> Shown; // the windows on the screen afterwards, in the order VisibleWindows lists
     const char* Active;             // the window that has the keyboard afterwards; nullptr: not asked
     bool Ends;                      // the program ends
@@ -32,8 +32,8 @@ void PrintTo(const TNavigationRow& Row, std::ostream* Out) {
         *Out << (Name > 0 ? " + " : "") << Row.Shown[Name];
 }
 
-void ToTitle() {
-    Settle(MainForm1);
+void ToTitle(const TProgram& Program) {
+    Settle(Program.Windows.Title);
 }
 
 // The choices of the summary, the results window and the continue dialog: the radio button clicked and OK,
@@ -50,50 +50,74 @@ void DoubleClickOn(QWidget* Choice) {
 }
 
 const TNavigationRow Rows[] = {
-    {"title", "Start, its button", ToTitle, [] { Click(Title()->BitBtn1); }, {"chooser"}, "chooser", false},
+    {"title",
+     "Start, its button",
+     ToTitle,
+     [](const TProgram& Program) { Click(Program.Windows.Title->BitBtn1); },
+     {"chooser"},
+     "chooser",
+     false},
     {"title",
      "Start, the main menu",
      ToTitle,
-     [] { ChooseFromMainMenu(Title()->MainMenu1, Title()->N3); },
+     [](const TProgram& Program) {
+         ChooseFromMainMenu(Program.Windows.Title->MainMenu1, Program.Windows.Title->N3);
+     },
      {"chooser"},
      "chooser",
      false},
     {"title",
      "Start, the pop-up menu",
      ToTitle,
-     [] { ChooseFromPopUp(Title()->Panel1, Title()->PopupMenu1, Title()->Cnfhn1); },
+     [](const TProgram& Program) {
+         ChooseFromPopUp(Program.Windows.Title->Panel1, Program.Windows.Title->PopupMenu1,
+                         Program.Windows.Title->Cnfhn1);
+     },
      {"chooser"},
      "chooser",
      false},
     {"title",
      "About, the main menu",
      ToTitle,
-     [] { ChooseFromMainMenu(Title()->MainMenu1, Title()->N5); },
+     [](const TProgram& Program) {
+         ChooseFromMainMenu(Program.Windows.Title->MainMenu1, Program.Windows.Title->N5);
+     },
      {"title", "about"},
      "about",
      false},
     {"title",
      "About, the pop-up menu",
      ToTitle,
-     [] { ChooseFromPopUp(Title()->Panel1, Title()->PopupMenu1, Title()->N2); },
+     [](const TProgram& Program) {
+         ChooseFromPopUp(Program.Windows.Title->Panel1, Program.Windows.Title->PopupMenu1,
+                         Program.Windows.Title->N2);
+     },
      {"title", "about"},
      "about",
      false},
     {"title",
      "Exit, the main menu",
      ToTitle,
-     [] { ChooseFromMainMenu(Title()->MainMenu1, Title()->N4); },
+     [](const TProgram& Program) {
+         ChooseFromMainMenu(Program.Windows.Title->MainMenu1, Program.Windows.Title->N4);
+     },
      {},
      nullptr,
      true},
-    {"title", "its close box", ToTitle, [] { CloseBox(MainForm1); }, {}, nullptr, true},
+    {"title",
+     "its close box",
+     ToTitle,
+     [](const TProgram& Program) { CloseBox(Program.Windows.Title); },
+     {},
+     nullptr,
+     true},
 
     {"chooser",
      "OK after a lesson is picked",
      ToChooser,
-     [] {
-         PickLesson(2, 3);
-         Click(Chooser()->BitBtn1);
+     [](const TProgram& Program) {
+         PickLesson(Program, 2, 3);
+         Click(Program.Windows.Chooser->BitBtn1);
      },
      {"greeting"},
      "greeting",
@@ -101,41 +125,59 @@ const TNavigationRow Rows[] = {
     {"chooser",
      "a double click on a lesson",
      ToChooser,
-     [] {
-         ClickChoice(Chooser()->Topic4);
-         DoubleClickChoice(Chooser()->RadioButton2);
+     [](const TProgram& Program) {
+         ClickChoice(Program.Windows.Chooser->Topic4);
+         DoubleClickChoice(Program.Windows.Chooser->RadioButton2);
      },
      {"greeting"},
      "greeting",
      false},
-    {"chooser", "its close box", ToChooser, [] { CloseBox(FormMainMenu); }, {"continue"}, "continue", false},
+    {"chooser",
+     "its close box",
+     ToChooser,
+     [](const TProgram& Program) { CloseBox(Program.Windows.Chooser); },
+     {"continue"},
+     "continue",
+     false},
 
     {"greeting",
      "OK after a name",
      ToGreeting,
-     [] {
+     [](const TProgram& Program) {
          Type(QStringLiteral("Ваня"));
-         Click(Greeting()->BitBtn1);
+         Click(Program.Windows.Greeting->BitBtn1);
      },
      {"lesson"},
      "lesson",
      false},
-    {"greeting", "its close box", ToGreeting, [] { CloseBox(Form3); }, {"continue"}, "continue", false},
+    {"greeting",
+     "its close box",
+     ToGreeting,
+     [](const TProgram& Program) { CloseBox(Program.Windows.Greeting); },
+     {"continue"},
+     "continue",
+     false},
 
     {"lesson",
      "Next after the eighth example",
      ToEighthSolved,
-     [] { Click(LessonForm->BitBtn2); },
+     [](const TProgram& Program) { Click(Program.Windows.Lesson->BitBtn2); },
      {"summary"},
      "summary",
      false},
-    {"lesson", "its close box", ToLesson, [] { CloseBox(LessonForm); }, {"continue"}, "continue", false},
+    {"lesson",
+     "its close box",
+     ToLesson,
+     [](const TProgram& Program) { CloseBox(Program.Windows.Lesson); },
+     {"continue"},
+     "continue",
+     false},
     {"lesson",
      "the hidden code word",
      ToLesson,
-     [] {
+     [](const TProgram& Program) {
          TExampleLine Example;
-         ReadExample(Example);
+         ReadExample(Program, Example);
          TypeCodeWord();
      },
      {"lesson", "credits"},
@@ -145,126 +187,178 @@ const TNavigationRow Rows[] = {
     {"summary",
      "repeat the lesson",
      ToSummary,
-     [] { ChooseAndOk(Summary(), Summary()->RadioButton1); },
+     [](const TProgram& Program) {
+         ChooseAndOk(Program.Windows.Summary, Program.Windows.Summary->RadioButton1);
+     },
      {"greeting"},
      "greeting",
      false},
     {"summary",
      "another lesson",
      ToSummary,
-     [] { ChooseAndOk(Summary(), Summary()->RadioButton2); },
+     [](const TProgram& Program) {
+         ChooseAndOk(Program.Windows.Summary, Program.Windows.Summary->RadioButton2);
+     },
      {"chooser"},
      "chooser",
      false},
     {"summary",
      "show the marks",
      ToSummary,
-     [] { ChooseAndOk(Summary(), Summary()->RadioButton3); },
+     [](const TProgram& Program) {
+         ChooseAndOk(Program.Windows.Summary, Program.Windows.Summary->RadioButton3);
+     },
      {"results"},
      "results",
      false},
     {"summary",
      "finish",
      ToSummary,
-     [] { ChooseAndOk(Summary(), Summary()->RadioButton4); },
+     [](const TProgram& Program) {
+         ChooseAndOk(Program.Windows.Summary, Program.Windows.Summary->RadioButton4);
+     },
      {},
      nullptr,
      true},
     {"summary",
      "a double click on repeat the lesson",
      ToSummary,
-     [] { DoubleClickOn(Summary()->RadioButton1); },
+     [](const TProgram& Program) { DoubleClickOn(Program.Windows.Summary->RadioButton1); },
      {"greeting"},
      "greeting",
      false},
-    {"summary", "its close box", ToSummary, [] { CloseBox(FormResume); }, {}, nullptr, true},
+    {"summary",
+     "its close box",
+     ToSummary,
+     [](const TProgram& Program) { CloseBox(Program.Windows.Summary); },
+     {},
+     nullptr,
+     true},
 
     {"continue",
      "repeat the lesson",
      ToContinue,
-     [] { ChooseAndOk(Continue(), Continue()->RadioButton1); },
+     [](const TProgram& Program) {
+         ChooseAndOk(Program.Windows.Continue, Program.Windows.Continue->RadioButton1);
+     },
      {"greeting"},
      "greeting",
      false},
     {"continue",
      "another lesson",
      ToContinue,
-     [] { ChooseAndOk(Continue(), Continue()->RadioButton2); },
+     [](const TProgram& Program) {
+         ChooseAndOk(Program.Windows.Continue, Program.Windows.Continue->RadioButton2);
+     },
      {"chooser"},
      "chooser",
      false},
     {"continue",
      "show the marks",
      ToContinue,
-     [] { ChooseAndOk(Continue(), Continue()->RadioButton3); },
+     [](const TProgram& Program) {
+         ChooseAndOk(Program.Windows.Continue, Program.Windows.Continue->RadioButton3);
+     },
      {"results"},
      "results",
      false},
     {"continue",
      "finish",
      ToContinue,
-     [] { ChooseAndOk(Continue(), Continue()->RadioButton4); },
+     [](const TProgram& Program) {
+         ChooseAndOk(Program.Windows.Continue, Program.Windows.Continue->RadioButton4);
+     },
      {},
      nullptr,
      true},
     {"continue",
      "a double click on show the marks",
      ToContinue,
-     [] { DoubleClickOn(Continue()->RadioButton3); },
+     [](const TProgram& Program) { DoubleClickOn(Program.Windows.Continue->RadioButton3); },
      {"results"},
      "results",
      false},
-    {"continue", "its close box", ToContinue, [] { CloseBox(FormRestart); }, {}, nullptr, true},
+    {"continue",
+     "its close box",
+     ToContinue,
+     [](const TProgram& Program) { CloseBox(Program.Windows.Continue); },
+     {},
+     nullptr,
+     true},
 
     {"results",
      "repeat the lesson",
      ToResults,
-     [] { ChooseAndOk(Results(), Results()->RadioButton1); },
+     [](const TProgram& Program) {
+         ChooseAndOk(Program.Windows.Results, Program.Windows.Results->RadioButton1);
+     },
      {"greeting"},
      "greeting",
      false},
     {"results",
      "another lesson",
      ToResults,
-     [] { ChooseAndOk(Results(), Results()->RadioButton2); },
+     [](const TProgram& Program) {
+         ChooseAndOk(Program.Windows.Results, Program.Windows.Results->RadioButton2);
+     },
      {"chooser"},
      "chooser",
      false},
     {"results",
      "finish",
      ToResults,
-     [] { ChooseAndOk(Results(), Results()->RadioButton3); },
+     [](const TProgram& Program) {
+         ChooseAndOk(Program.Windows.Results, Program.Windows.Results->RadioButton3);
+     },
      {},
      nullptr,
      true},
     {"results",
      "a double click on another lesson",
      ToResults,
-     [] { DoubleClickOn(Results()->RadioButton2); },
+     [](const TProgram& Program) { DoubleClickOn(Program.Windows.Results->RadioButton2); },
      {"chooser"},
      "chooser",
      false},
-    {"results", "its close box", ToResults, [] { CloseBox(FormResults); }, {}, nullptr, true},
+    {"results",
+     "its close box",
+     ToResults,
+     [](const TProgram& Program) { CloseBox(Program.Windows.Results); },
+     {},
+     nullptr,
+     true},
 
-    {"about", "its cross button", ToAbout, [] { Click(About()->BitBtn1); }, {"title"}, nullptr, false},
-    {"credits", "its close box", ToCredits, [] { CloseBox(FormLabel); }, {"lesson"}, nullptr, false},
+    {"about",
+     "its cross button",
+     ToAbout,
+     [](const TProgram& Program) { Click(Program.Windows.About->BitBtn1); },
+     {"title"},
+     nullptr,
+     false},
+    {"credits",
+     "its close box",
+     ToCredits,
+     [](const TProgram& Program) { CloseBox(Program.Windows.Credits); },
+     {"lesson"},
+     nullptr,
+     false},
 };
 
-class Navigation : public Program, public testing::WithParamInterface<TNavigationRow> {};
+class Navigation : public StartedProgram, public testing::WithParamInterface<TNavigationRow> {};
 
 TEST_P(Navigation, ShowsAndHidesExactlyTheWindowsOfTheMove) {
     const TNavigationRow& Row = GetParam();
-    ASSERT_NO_FATAL_FAILURE(Row.Reach()) << "on the road to the " << Row.Window;
+    ASSERT_NO_FATAL_FAILURE(Row.Reach(Program)) << "on the road to the " << Row.Window;
     ASSERT_FALSE(ProgramEnded());
-    ASSERT_NO_FATAL_FAILURE(Row.Give());
+    ASSERT_NO_FATAL_FAILURE(Row.Give(Program));
     // Activations run once the event's handler has returned; a window they would open or close shows now.
     QCoreApplication::processEvents();
     if (Row.Active != nullptr) {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return ActiveWindow() == Row.Active; }))
-            << "the " << Row.Active << " has no keyboard; " << ActiveWindow() << " has it";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ActiveWindow(Program) == Row.Active; }))
+            << "the " << Row.Active << " has no keyboard; " << ActiveWindow(Program) << " has it";
         QCoreApplication::processEvents();
     }
-    EXPECT_EQ(VisibleWindows(), Row.Shown);
+    EXPECT_EQ(VisibleWindows(Program), Row.Shown);
     EXPECT_EQ(ProgramEnded(), Row.Ends);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The whole program as a pupil meets it: started afresh by each test, driven only by mouse clicks, double
-// clicks and keys on its windows' controls, and read back from what the windows show. The program's globals
-// are only read, to check.
+// clicks and keys on its windows' controls, and read back from what the windows show. The program's state
+// is only read, to check.
 
 #include "Fractions.h"
 
@@ -16,7 +16,6 @@
 #include "results/results.h"
 #include "runner/LessonForm.h"
 #include "toolkit/Program.h"
-#include "toolkit/Windows.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -34,35 +33,18 @@
 
 namespace pupil {
 
-inline TMainForm1* Title() {
-    return static_cast<TMainForm1*>(MainForm1);
-}
-inline TFormMainMenu* Chooser() {
-    return static_cast<TFormMainMenu*>(FormMainMenu);
-}
-inline TForm3* Greeting() {
-    return static_cast<TForm3*>(Form3);
-}
-inline TFormResume* Summary() {
-    return static_cast<TFormResume*>(FormResume);
-}
-inline TFormResults* Results() {
-    return static_cast<TFormResults*>(FormResults);
-}
-inline TFormRestart* Continue() {
-    return static_cast<TFormRestart*>(FormRestart);
-}
-inline TFormAbout* About() {
-    return static_cast<TFormAbout*>(FormAbout);
+// The program's windows by the names the navigation rows use, in the order program start creates them.
+inline std::vector<std::pair<const char*, QWidget*>> NamedWindows(const TProgram& Program) {
+    const TProgramWindows& W = Program.Windows;
+    return {{"title", W.Title},       {"chooser", W.Chooser}, {"greeting", W.Greeting},
+            {"lesson", W.Lesson},     {"summary", W.Summary}, {"results", W.Results},
+            {"continue", W.Continue}, {"credits", W.Credits}, {"about", W.About}};
 }
 
-// The windows on the screen, by the names the navigation rows use. Any other top-level window that shows
-// (a pop-up menu left open, a stray dialog) is listed by its class, so that it fails a row too.
-inline std::vector<std::string> VisibleWindows() {
-    const std::pair<const char*, QWidget*> Known[] = {
-        {"title", MainForm1},      {"chooser", FormMainMenu}, {"greeting", Form3},
-        {"lesson", LessonForm},    {"summary", FormResume},   {"results", FormResults},
-        {"continue", FormRestart}, {"credits", FormLabel},    {"about", FormAbout}};
+// The windows on the screen, by those names. Any other top-level window that shows (a pop-up menu left open,
+// a stray dialog) is listed by its class, so that it fails a row too.
+inline std::vector<std::string> VisibleWindows(const TProgram& Program) {
+    const auto Known = NamedWindows(Program);
     std::vector<std::string> Names;
     for (const auto& [Name, Window] : Known)
         if (Window != nullptr && Window->isVisible()) Names.emplace_back(Name);
@@ -76,12 +58,8 @@ inline std::vector<std::string> VisibleWindows() {
 }
 
 // The program's window that has the keyboard, by the same names; "none" when no window of ours has it.
-inline std::string ActiveWindow() {
-    const std::pair<const char*, QWidget*> Known[] = {
-        {"title", MainForm1},      {"chooser", FormMainMenu}, {"greeting", Form3},
-        {"lesson", LessonForm},    {"summary", FormResume},   {"results", FormResults},
-        {"continue", FormRestart}, {"credits", FormLabel},    {"about", FormAbout}};
-    for (const auto& [Name, Window] : Known)
+inline std::string ActiveWindow(const TProgram& Program) {
+    for (const auto& [Name, Window] : NamedWindows(Program))
         if (Window != nullptr && QApplication::activeWindow() == Window) return Name;
     return "none";
 }
@@ -155,27 +133,27 @@ inline void ChooseFromPopUp(QWidget* At, QMenu* Menu, QAction* Item) {
 // ---- The lesson window
 
 // The example line as the window gives it to a screen reader, once the example is there.
-inline QString ExampleLine() {
-    return AccessibleName(LessonForm->PaintBox1);
+inline QString ExampleLine(const TProgram& Program) {
+    return AccessibleName(Program.Windows.Lesson->PaintBox1);
 }
-inline QString Message() {
-    return LessonForm->LabelMessage->text();
+inline QString Message(const TProgram& Program) {
+    return Program.Windows.Lesson->LabelMessage->text();
 }
 
 // Waits for the next example to stand on the screen and reads it.
-inline void ReadExample(TExampleLine& Example) {
-    ASSERT_TRUE(QTest::qWaitFor([] { return ExampleLine().endsWith(QStringLiteral(" = ?")); }))
-        << "no example came; the line reads \"" << ExampleLine().toStdString() << '"';
-    const auto Parsed = ParseExampleLine(ExampleLine());
-    ASSERT_TRUE(Parsed.has_value()) << "cannot read \"" << ExampleLine().toStdString() << '"';
+inline void ReadExample(const TProgram& Program, TExampleLine& Example) {
+    ASSERT_TRUE(QTest::qWaitFor([&Program] { return ExampleLine(Program).endsWith(QStringLiteral(" = ?")); }))
+        << "no example came; the line reads \"" << ExampleLine(Program).toStdString() << '"';
+    const auto Parsed = ParseExampleLine(ExampleLine(Program));
+    ASSERT_TRUE(Parsed.has_value()) << "cannot read \"" << ExampleLine(Program).toStdString() << '"';
     Example = *Parsed;
 }
 
 // Into each field: a click into its text, which selects it, then the digits.
-inline void EnterAnswer(const TAnswer& X) {
-    const std::pair<TSpinEdit*, int> Fields[] = {{LessonForm->SpinEditIntPart, X.Whole},
-                                                 {LessonForm->SpinEditNum, X.Num},
-                                                 {LessonForm->SpinEditDen, X.Den}};
+inline void EnterAnswer(const TProgram& Program, const TAnswer& X) {
+    const TLessonForm* Lesson = Program.Windows.Lesson;
+    const std::pair<TSpinEdit*, int> Fields[] = {
+        {Lesson->SpinEditIntPart, X.Whole}, {Lesson->SpinEditNum, X.Num}, {Lesson->SpinEditDen, X.Den}};
     for (const auto& [Field, Value] : Fields) {
         QTest::mouseClick(Field->findChild<QLineEdit*>(), Qt::LeftButton, {}, QPoint(4, Field->height() / 2));
         Type(QString::number(Value));
@@ -184,84 +162,84 @@ inline void EnterAnswer(const TAnswer& X) {
 
 // ---- The pupil's roads to each window, from a program just started
 
-inline void ToChooser() {
-    Settle(MainForm1);
-    Click(Title()->BitBtn1);
-    Settle(FormMainMenu);
+inline void ToChooser(const TProgram& Program) {
+    Settle(Program.Windows.Title);
+    Click(Program.Windows.Title->BitBtn1);
+    Settle(Program.Windows.Chooser);
 }
 
 // Topic and lesson button by number; a topic of one lesson picks it itself (LessonButton 0).
-inline void PickLesson(int Topic, int LessonButton) {
-    ClickChoice(Chooser()->Topic(Topic));
-    if (LessonButton > 0) ClickChoice(Chooser()->LessonButton(LessonButton));
+inline void PickLesson(const TProgram& Program, int Topic, int LessonButton) {
+    ClickChoice(Program.Windows.Chooser->Topic(Topic));
+    if (LessonButton > 0) ClickChoice(Program.Windows.Chooser->LessonButton(LessonButton));
 }
 
-inline void ToGreeting() {
-    ToChooser();
+inline void ToGreeting(const TProgram& Program) {
+    ToChooser(Program);
     if (testing::Test::HasFatalFailure()) return;
-    PickLesson(1, 2);
-    Click(Chooser()->BitBtn1);
-    Settle(Form3);
+    PickLesson(Program, 1, 2);
+    Click(Program.Windows.Chooser->BitBtn1);
+    Settle(Program.Windows.Greeting);
 }
 
-inline void ToLesson() {
-    ToGreeting();
+inline void ToLesson(const TProgram& Program) {
+    ToGreeting(Program);
     if (testing::Test::HasFatalFailure()) return;
     Type(QStringLiteral("Петя"));
-    Click(Greeting()->BitBtn1);
-    Settle(LessonForm);
+    Click(Program.Windows.Greeting->BitBtn1);
+    Settle(Program.Windows.Lesson);
 }
 
 // Answers the example on the screen right, with Enter.
-inline void SolveExample() {
+inline void SolveExample(const TProgram& Program) {
     TExampleLine Example;
-    ReadExample(Example);
+    ReadExample(Program, Example);
     if (testing::Test::HasFatalFailure()) return;
-    EnterAnswer(Simplest(Example.Value));
+    EnterAnswer(Program, Simplest(Example.Value));
     Press(Qt::Key_Return);
-    ASSERT_EQ(Message(), QStringLiteral("ПРАВИЛЬНО!")) << ExampleLine().toStdString();
+    ASSERT_EQ(Message(Program), QStringLiteral("ПРАВИЛЬНО!")) << ExampleLine(Program).toStdString();
 }
 
 // All eight examples answered right; the eighth Next not yet given.
-inline void ToEighthSolved() {
-    ToLesson();
+inline void ToEighthSolved(const TProgram& Program) {
+    ToLesson(Program);
     for (int Example = 1; Example <= 8 && !testing::Test::HasFatalFailure(); ++Example) {
-        SolveExample();
-        if (Example < 8 && !testing::Test::HasFatalFailure()) Click(LessonForm->BitBtn2);
+        SolveExample(Program);
+        if (Example < 8 && !testing::Test::HasFatalFailure()) Click(Program.Windows.Lesson->BitBtn2);
     }
 }
 
-inline void ToSummary() {
-    ToEighthSolved();
+inline void ToSummary(const TProgram& Program) {
+    ToEighthSolved(Program);
     if (testing::Test::HasFatalFailure()) return;
-    Click(LessonForm->BitBtn2);
-    Settle(FormResume);
+    Click(Program.Windows.Lesson->BitBtn2);
+    Settle(Program.Windows.Summary);
 }
 
-inline void ToResults() {
-    ToSummary();
+inline void ToResults(const TProgram& Program) {
+    ToSummary(Program);
     if (testing::Test::HasFatalFailure()) return;
-    ClickChoice(Summary()->RadioButton3);
-    Click(Summary()->BitBtn2);
-    Settle(FormResults);
+    ClickChoice(Program.Windows.Summary->RadioButton3);
+    Click(Program.Windows.Summary->BitBtn2);
+    Settle(Program.Windows.Results);
 }
 
 // After a finished lesson, so that every choice of the dialog is enabled: another lesson, and the chooser
 // closed.
-inline void ToContinue() {
-    ToSummary();
+inline void ToContinue(const TProgram& Program) {
+    ToSummary(Program);
     if (testing::Test::HasFatalFailure()) return;
-    ClickChoice(Summary()->RadioButton2);
-    Click(Summary()->BitBtn2);
-    Settle(FormMainMenu);
-    CloseBox(FormMainMenu);
-    Settle(FormRestart);
+    ClickChoice(Program.Windows.Summary->RadioButton2);
+    Click(Program.Windows.Summary->BitBtn2);
+    Settle(Program.Windows.Chooser);
+    CloseBox(Program.Windows.Chooser);
+    Settle(Program.Windows.Continue);
 }
 
-inline void ToAbout() {
-    Settle(MainForm1);
-    ChooseFromMainMenu(Title()->MainMenu1, Title()->N5);
-    Settle(FormAbout);
+inline void ToAbout(const TProgram& Program) {
+    Settle(Program.Windows.Title);
+    ChooseFromMainMenu(Program.Windows.Title->MainMenu1, Program.Windows.Title->N5);
+    Settle(Program.Windows.About);
 }
 
 // The hidden code word, typed in the lesson window.
@@ -269,27 +247,26 @@ inline void TypeCodeWord() {
     Type(QStringLiteral("credit"));
 }
 
-inline void ToCredits() {
-    ToLesson();
+inline void ToCredits(const TProgram& Program) {
+    ToLesson(Program);
     if (testing::Test::HasFatalFailure()) return;
     TExampleLine Example;
-    ReadExample(Example);
+    ReadExample(Program, Example);
     if (testing::Test::HasFatalFailure()) return;
     TypeCodeWord();
-    Settle(FormLabel);
+    Settle(Program.Windows.Credits);
 }
 
 } // namespace pupil
 
 // Each test starts the program as the pupil does, and ends it.
-class Program : public testing::Test {
+class StartedProgram : public testing::Test {
   protected:
-    void SetUp() override {
-        CreateProgramWindows();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(MainForm1));
-    }
+    void SetUp() override { ASSERT_TRUE(QTest::qWaitForWindowActive(Program.Windows.Title)); }
     void TearDown() override {
         DestroyProgramWindows();
         ResetProgramEnd();
     }
+
+    TProgram& Program = CreateProgramWindows();
 };

@@ -56,10 +56,10 @@ QStringList ExpectedReport(const QString& Name, const TCounts& C, int Mark, cons
     return Report;
 }
 
-QStringList ShownReport() {
+QStringList ShownReport(const TFormResume& Summary) {
     QStringList Shown;
-    for (TLabel* Line : {Summary()->Label1, Summary()->Label2, Summary()->Label3, Summary()->Label4,
-                         Summary()->Label6, Summary()->Label7})
+    for (TLabel* Line :
+         {Summary.Label1, Summary.Label2, Summary.Label3, Summary.Label4, Summary.Label6, Summary.Label7})
         if (Line->isVisible()) Shown.append(Line->text());
     return Shown;
 }
@@ -122,44 +122,44 @@ const QStringList LessonFiveDescription{
     QStringLiteral("- сложение дроби с целым числом."),
 };
 
-using Road = Program;
+using Road = StartedProgram;
 
 TEST_F(Road, OneLessonFromTheTitleWindowToTheEndOfTheProgram) {
     const QString Name = QStringLiteral("Маша Петрова");
-    EXPECT_EQ(VisibleWindows(), (std::vector<std::string>{"title"}));
+    EXPECT_EQ(VisibleWindows(Program), (std::vector<std::string>{"title"}));
 
     // The title window: Start.
-    Click(Title()->BitBtn1);
-    ASSERT_NO_FATAL_FAILURE(Settle(FormMainMenu));
-    EXPECT_EQ(VisibleWindows(), (std::vector<std::string>{"chooser"}));
+    Click(Program.Windows.Title->BitBtn1);
+    ASSERT_NO_FATAL_FAILURE(Settle(Program.Windows.Chooser));
+    EXPECT_EQ(VisibleWindows(Program), (std::vector<std::string>{"chooser"}));
 
     // The chooser: addition, then lesson 5, read before it is started.
-    ClickChoice(Chooser()->Topic1);
-    EXPECT_EQ(Chooser()->MemoContent->Lines().size(), 7);
+    ClickChoice(Program.Windows.Chooser->Topic1);
+    EXPECT_EQ(Program.Windows.Chooser->MemoContent->Lines().size(), 7);
     EXPECT_EQ(
-        Chooser()->MemoContent->Lines().value(0),
+        Program.Windows.Chooser->MemoContent->Lines().value(0),
         QStringLiteral("Каждый урок по каждой теме состоит из восьми примеров, охватывающих практически все "
                        "основные особенности, характерные для данной темы."))
         << "a topic of several lessons shows the general text until a lesson is picked";
-    EXPECT_FALSE(Chooser()->BitBtn1->isEnabled());
-    ClickChoice(Chooser()->RadioButton5);
-    EXPECT_EQ(Chooser()->RadioButton5->text(), QStringLiteral("Урок 5"));
-    EXPECT_EQ(Chooser()->MemoContent->Lines(), LessonFiveDescription);
-    ASSERT_TRUE(Chooser()->BitBtn1->isEnabled());
-    Click(Chooser()->BitBtn1);
-    ASSERT_NO_FATAL_FAILURE(Settle(Form3));
-    EXPECT_EQ(VisibleWindows(), (std::vector<std::string>{"greeting"}));
+    EXPECT_FALSE(Program.Windows.Chooser->BitBtn1->isEnabled());
+    ClickChoice(Program.Windows.Chooser->RadioButton5);
+    EXPECT_EQ(Program.Windows.Chooser->RadioButton5->text(), QStringLiteral("Урок 5"));
+    EXPECT_EQ(Program.Windows.Chooser->MemoContent->Lines(), LessonFiveDescription);
+    ASSERT_TRUE(Program.Windows.Chooser->BitBtn1->isEnabled());
+    Click(Program.Windows.Chooser->BitBtn1);
+    ASSERT_NO_FATAL_FAILURE(Settle(Program.Windows.Greeting));
+    EXPECT_EQ(VisibleWindows(Program), (std::vector<std::string>{"greeting"}));
 
     // The greeting: the lesson's title above, the name typed, Enter.
-    EXPECT_EQ(Greeting()->windowTitle(), LessonTitleFive);
-    EXPECT_FALSE(Greeting()->BitBtn1->isEnabled()) << "no name yet";
-    ASSERT_EQ(QApplication::focusWidget(), Greeting()->Edit1);
+    EXPECT_EQ(Program.Windows.Greeting->windowTitle(), LessonTitleFive);
+    EXPECT_FALSE(Program.Windows.Greeting->BitBtn1->isEnabled()) << "no name yet";
+    ASSERT_EQ(QApplication::focusWidget(), Program.Windows.Greeting->Edit1);
     ASSERT_NO_FATAL_FAILURE(Type(Name));
-    EXPECT_EQ(Greeting()->Edit1->text(), Name);
+    EXPECT_EQ(Program.Windows.Greeting->Edit1->text(), Name);
     Press(Qt::Key_Return);
-    ASSERT_NO_FATAL_FAILURE(Settle(LessonForm));
-    EXPECT_EQ(VisibleWindows(), (std::vector<std::string>{"lesson"}));
-    EXPECT_EQ(LessonForm->windowTitle(), LessonTitleFive);
+    ASSERT_NO_FATAL_FAILURE(Settle(Program.Windows.Lesson));
+    EXPECT_EQ(VisibleWindows(Program), (std::vector<std::string>{"lesson"}));
+    EXPECT_EQ(Program.Windows.Lesson->windowTitle(), LessonTitleFive);
 
     // Eight examples, each read off the window and answered through the fields.
     TCounts Counts;
@@ -167,22 +167,23 @@ TEST_F(Road, OneLessonFromTheTitleWindowToTheEndOfTheProgram) {
     std::vector<TFirstTry> Tries;
     for (int Number = 1; Number <= 8; ++Number) {
         TExampleLine Example;
-        ASSERT_NO_FATAL_FAILURE(ReadExample(Example));
-        const QString Question = ExampleLine();
+        ASSERT_NO_FATAL_FAILURE(ReadExample(Program, Example));
+        const QString Question = ExampleLine(Program);
         const QString Shown = Question.chopped(1); // "... = "
         const TAnswer Right = Simplest(Example.Value);
         const TFirstTry Try = Plan(Number, Right, WholePartDone, ReductionDone);
         Tries.push_back(Try);
         SCOPED_TRACE("example " + std::to_string(Number) + " \"" + Question.toStdString() + "\", " +
                      TryName(Try));
-        EXPECT_EQ(LessonForm->Label1->text(), Name + u'!');
-        EXPECT_EQ(LessonForm->ProgressShape(Number)->BrushColour(), Colours::Yellow) << "the current mark";
-        EXPECT_TRUE(LessonForm->BitBtn1->isEnabled());
-        EXPECT_FALSE(LessonForm->BitBtn2->isEnabled());
+        EXPECT_EQ(Program.Windows.Lesson->Label1->text(), Name + u'!');
+        EXPECT_EQ(Program.Windows.Lesson->ProgressShape(Number)->BrushColour(), Colours::Yellow)
+            << "the current mark";
+        EXPECT_TRUE(Program.Windows.Lesson->BitBtn1->isEnabled());
+        EXPECT_FALSE(Program.Windows.Lesson->BitBtn2->isEnabled());
         // OK by the mouse on even examples, Enter in a field on odd ones.
         const auto GiveOk = [&] {
             if (Number % 2 == 0)
-                Click(LessonForm->BitBtn1);
+                Click(Program.Windows.Lesson->BitBtn1);
             else
                 Press(Qt::Key_Return);
         };
@@ -191,78 +192,79 @@ TEST_F(Road, OneLessonFromTheTitleWindowToTheEndOfTheProgram) {
         case TFirstTry::Right:
             break;
         case TFirstTry::Wrong:
-            EnterAnswer({Right.Whole + 1, Right.Num, Right.Den});
+            EnterAnswer(Program, {Right.Whole + 1, Right.Num, Right.Den});
             GiveOk();
             ++Counts.Errors;
-            EXPECT_EQ(Message(), QStringLiteral("ОШИБКА!"));
-            EXPECT_EQ(ExampleLine(), Question) << "a wrong answer is not drawn";
-            EXPECT_EQ(QApplication::focusWidget(), LessonForm->SpinEditIntPart);
+            EXPECT_EQ(Message(Program), QStringLiteral("ОШИБКА!"));
+            EXPECT_EQ(ExampleLine(Program), Question) << "a wrong answer is not drawn";
+            EXPECT_EQ(QApplication::focusWidget(), Program.Windows.Lesson->SpinEditIntPart);
             break;
         case TFirstTry::WholePartKept: {
             const TAnswer Raw{0, Right.Whole * Right.Den + Right.Num, Right.Den};
-            EnterAnswer(Raw);
+            EnterAnswer(Program, Raw);
             GiveOk();
             ++Counts.WholeParts;
-            EXPECT_EQ(Message(), QStringLiteral("Выдели целую часть!"));
-            EXPECT_EQ(ExampleLine(), Shown + AnswerText(Raw)) << "the answer is drawn as entered";
-            EXPECT_EQ(QApplication::focusWidget(), LessonForm->SpinEditIntPart);
+            EXPECT_EQ(Message(Program), QStringLiteral("Выдели целую часть!"));
+            EXPECT_EQ(ExampleLine(Program), Shown + AnswerText(Raw)) << "the answer is drawn as entered";
+            EXPECT_EQ(QApplication::focusWidget(), Program.Windows.Lesson->SpinEditIntPart);
             break;
         }
         case TFirstTry::NotReduced:
             // Twice, so that the two kinds of shortcoming differ in number and cannot pass for each other.
             for (const int Factor : {2, 3}) {
                 const TAnswer Raw{Right.Whole, Factor * Right.Num, Factor * Right.Den};
-                EnterAnswer(Raw);
+                EnterAnswer(Program, Raw);
                 GiveOk();
                 ++Counts.Reductions;
-                EXPECT_EQ(Message(), QStringLiteral("Сократи дробь!"));
-                EXPECT_EQ(ExampleLine(), Shown + AnswerText(Raw)) << "the answer is drawn as entered";
-                EXPECT_EQ(QApplication::focusWidget(), LessonForm->SpinEditNum);
+                EXPECT_EQ(Message(Program), QStringLiteral("Сократи дробь!"));
+                EXPECT_EQ(ExampleLine(Program), Shown + AnswerText(Raw)) << "the answer is drawn as entered";
+                EXPECT_EQ(QApplication::focusWidget(), Program.Windows.Lesson->SpinEditNum);
             }
             break;
         }
         if (Try != TFirstTry::Right) {
-            EXPECT_TRUE(LessonForm->BitBtn1->isEnabled()) << "the pupil may try again";
-            EXPECT_FALSE(LessonForm->BitBtn2->isEnabled()) << "no way on before a right answer";
+            EXPECT_TRUE(Program.Windows.Lesson->BitBtn1->isEnabled()) << "the pupil may try again";
+            EXPECT_FALSE(Program.Windows.Lesson->BitBtn2->isEnabled()) << "no way on before a right answer";
         }
 
-        EnterAnswer(Right);
+        EnterAnswer(Program, Right);
         GiveOk();
-        ASSERT_EQ(Message(), QStringLiteral("ПРАВИЛЬНО!"));
-        EXPECT_EQ(ExampleLine(), Shown + AnswerText(Right));
-        EXPECT_FALSE(LessonForm->BitBtn1->isEnabled());
-        ASSERT_TRUE(LessonForm->BitBtn2->isEnabled());
-        EXPECT_EQ(QApplication::focusWidget(), LessonForm->BitBtn2);
+        ASSERT_EQ(Message(Program), QStringLiteral("ПРАВИЛЬНО!"));
+        EXPECT_EQ(ExampleLine(Program), Shown + AnswerText(Right));
+        EXPECT_FALSE(Program.Windows.Lesson->BitBtn1->isEnabled());
+        ASSERT_TRUE(Program.Windows.Lesson->BitBtn2->isEnabled());
+        EXPECT_EQ(QApplication::focusWidget(), Program.Windows.Lesson->BitBtn2);
         // Next by Enter on odd examples, by the mouse on even ones.
         if (Number % 2 == 1)
             Press(Qt::Key_Return);
         else
-            Click(LessonForm->BitBtn2);
+            Click(Program.Windows.Lesson->BitBtn2);
     }
     ASSERT_TRUE(WholePartDone && ReductionDone) << "the lesson gave no example for one of the shortcomings";
 
     // The summary.
-    ASSERT_NO_FATAL_FAILURE(Settle(FormResume));
-    EXPECT_EQ(VisibleWindows(), (std::vector<std::string>{"summary"}));
+    ASSERT_NO_FATAL_FAILURE(Settle(Program.Windows.Summary));
+    EXPECT_EQ(VisibleWindows(Program), (std::vector<std::string>{"summary"}));
     for (int Mark = 1; Mark <= 7; ++Mark)
-        EXPECT_EQ(LessonForm->ProgressShape(Mark)->BrushColour(),
+        EXPECT_EQ(Program.Windows.Lesson->ProgressShape(Mark)->BrushColour(),
                   MarkColour(Tries[static_cast<std::size_t>(Mark - 1)]))
             << "mark " << Mark << ", " << TryName(Tries[static_cast<std::size_t>(Mark - 1)]);
-    EXPECT_EQ(LessonForm->ProgressShape(8)->BrushColour(), Colours::Yellow)
+    EXPECT_EQ(Program.Windows.Lesson->ProgressShape(8)->BrushColour(), Colours::Yellow)
         << "the last mark is never coloured";
     const int Mark = MarkOf(Counts);
     EXPECT_EQ(Mark, 3) << "one error and three shortcomings";
-    EXPECT_EQ(Summary()->windowTitle(), LessonTitleFive);
-    EXPECT_EQ(ShownReport(), ExpectedReport(Name, Counts, Mark, QFontMetrics(Summary()->Label3->font())));
-    EXPECT_FALSE(Summary()->BitBtn2->isEnabled());
+    EXPECT_EQ(Program.Windows.Summary->windowTitle(), LessonTitleFive);
+    EXPECT_EQ(ShownReport(*Program.Windows.Summary),
+              ExpectedReport(Name, Counts, Mark, QFontMetrics(Program.Windows.Summary->Label3->font())));
+    EXPECT_FALSE(Program.Windows.Summary->BitBtn2->isEnabled());
 
     // "вывести оценки": the table with this lesson's row.
-    ClickChoice(Summary()->RadioButton3);
-    EXPECT_EQ(Summary()->RadioButton3->text(), QStringLiteral("вывести оценки"));
-    ASSERT_TRUE(Summary()->BitBtn2->isEnabled());
-    Click(Summary()->BitBtn2);
-    ASSERT_NO_FATAL_FAILURE(Settle(FormResults));
-    EXPECT_EQ(VisibleWindows(), (std::vector<std::string>{"results"}));
+    ClickChoice(Program.Windows.Summary->RadioButton3);
+    EXPECT_EQ(Program.Windows.Summary->RadioButton3->text(), QStringLiteral("вывести оценки"));
+    ASSERT_TRUE(Program.Windows.Summary->BitBtn2->isEnabled());
+    Click(Program.Windows.Summary->BitBtn2);
+    ASSERT_NO_FATAL_FAILURE(Settle(Program.Windows.Results));
+    EXPECT_EQ(VisibleWindows(Program), (std::vector<std::string>{"results"}));
     const QStringList Row{QStringLiteral("1"),
                           Name,
                           QStringLiteral("5"),
@@ -271,36 +273,38 @@ TEST_F(Road, OneLessonFromTheTitleWindowToTheEndOfTheProgram) {
                           QString::number(Counts.Reductions),
                           QString::number(Mark)};
     QStringList Table;
-    for (TMemo* Column : {Results()->Memo1, Results()->Memo2, Results()->Memo3, Results()->Memo4,
-                          Results()->Memo5, Results()->Memo6, Results()->Memo7}) {
+    for (TMemo* Column :
+         {Program.Windows.Results->Memo1, Program.Windows.Results->Memo2, Program.Windows.Results->Memo3,
+          Program.Windows.Results->Memo4, Program.Windows.Results->Memo5, Program.Windows.Results->Memo6,
+          Program.Windows.Results->Memo7}) {
         EXPECT_EQ(Column->Lines().size(), 1);
         Table.append(Column->Lines().value(0));
     }
     EXPECT_EQ(Table, Row);
 
     // "повторить урок": the greeting again, for the same lesson, with an empty field.
-    ClickChoice(Results()->RadioButton1);
-    EXPECT_EQ(Results()->RadioButton1->text(), QStringLiteral("повторить урок"));
-    Click(Results()->BitBtn2);
-    ASSERT_NO_FATAL_FAILURE(Settle(Form3));
-    EXPECT_EQ(VisibleWindows(), (std::vector<std::string>{"greeting"}));
-    EXPECT_EQ(Greeting()->windowTitle(), LessonTitleFive);
-    EXPECT_TRUE(Greeting()->Edit1->text().isEmpty());
+    ClickChoice(Program.Windows.Results->RadioButton1);
+    EXPECT_EQ(Program.Windows.Results->RadioButton1->text(), QStringLiteral("повторить урок"));
+    Click(Program.Windows.Results->BitBtn2);
+    ASSERT_NO_FATAL_FAILURE(Settle(Program.Windows.Greeting));
+    EXPECT_EQ(VisibleWindows(Program), (std::vector<std::string>{"greeting"}));
+    EXPECT_EQ(Program.Windows.Greeting->windowTitle(), LessonTitleFive);
+    EXPECT_TRUE(Program.Windows.Greeting->Edit1->text().isEmpty());
 
     // Its close box: the continue dialog, every choice open after a finished lesson.
-    CloseBox(Greeting());
-    ASSERT_NO_FATAL_FAILURE(Settle(FormRestart));
-    EXPECT_EQ(VisibleWindows(), (std::vector<std::string>{"continue"}));
-    EXPECT_TRUE(Continue()->RadioButton1->isEnabled());
-    EXPECT_TRUE(Continue()->RadioButton3->isEnabled());
-    EXPECT_FALSE(Continue()->BitBtn2->isEnabled());
+    CloseBox(Program.Windows.Greeting);
+    ASSERT_NO_FATAL_FAILURE(Settle(Program.Windows.Continue));
+    EXPECT_EQ(VisibleWindows(Program), (std::vector<std::string>{"continue"}));
+    EXPECT_TRUE(Program.Windows.Continue->RadioButton1->isEnabled());
+    EXPECT_TRUE(Program.Windows.Continue->RadioButton3->isEnabled());
+    EXPECT_FALSE(Program.Windows.Continue->BitBtn2->isEnabled());
 
     // "закончить работу".
-    ClickChoice(Continue()->RadioButton4);
-    EXPECT_EQ(Continue()->RadioButton4->text(), QStringLiteral("закончить работу"));
-    Click(Continue()->BitBtn2);
+    ClickChoice(Program.Windows.Continue->RadioButton4);
+    EXPECT_EQ(Program.Windows.Continue->RadioButton4->text(), QStringLiteral("закончить работу"));
+    Click(Program.Windows.Continue->BitBtn2);
     EXPECT_TRUE(ProgramEnded());
-    EXPECT_TRUE(VisibleWindows().empty()) << "ending the program closes every window";
+    EXPECT_TRUE(VisibleWindows(Program).empty()) << "ending the program closes every window";
 }
 
 } // namespace

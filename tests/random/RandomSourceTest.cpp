@@ -14,46 +14,47 @@ namespace {
 // Every lesson's examples follow from these values; a change to the engine, its seeding or the mapping
 // to integers and reals changes what every pupil is given from a seed, and shows here first.
 TEST(RandomSource, GivesThePinnedValuesForASeed) {
-    Random(7); // whatever came before, seeding starts the sequence afresh
-    SeedRandom(1);
-    const std::uint64_t Before = RandomDrawCount();
+    TRandomSource Source;
+    Source.Random(7); // whatever came before, seeding starts the sequence afresh
+    Source.Seed(1);
+    const std::uint64_t Before = Source.DrawCount();
     std::vector<std::int32_t> Digits, Denominators;
-    for (int i = 0; i < 8; ++i) Digits.push_back(Random(10));
-    for (int i = 0; i < 8; ++i) Denominators.push_back(Random(17) + 5);
+    for (int i = 0; i < 8; ++i) Digits.push_back(Source.Random(10));
+    for (int i = 0; i < 8; ++i) Denominators.push_back(Source.Random(17) + 5);
     EXPECT_EQ(Digits, (std::vector<std::int32_t>{4, 9, 7, 9, 0, 1, 3, 9}));
     EXPECT_EQ(Denominators, (std::vector<std::int32_t>{7, 9, 6, 11, 8, 11, 10, 16}));
-    EXPECT_EQ(RandomReal(), 0.39676747423066994);
-    EXPECT_EQ(RandomReal(), 0.53881673400335695);
-    EXPECT_EQ(RandomReal(), 0.4191945144032948);
-    EXPECT_EQ(RandomReal(), 0.6852195003967595);
-    EXPECT_EQ(Random(std::numeric_limits<std::int32_t>::max()), 439057861);
-    EXPECT_EQ(RandomDrawCount() - Before, 21u) << "one draw per call, whichever kind";
+    EXPECT_EQ(Source.RandomReal(), 0.39676747423066994);
+    EXPECT_EQ(Source.RandomReal(), 0.53881673400335695);
+    EXPECT_EQ(Source.RandomReal(), 0.4191945144032948);
+    EXPECT_EQ(Source.RandomReal(), 0.6852195003967595);
+    EXPECT_EQ(Source.Random(std::numeric_limits<std::int32_t>::max()), 439057861);
+    EXPECT_EQ(Source.DrawCount() - Before, 21u) << "one draw per call, whichever kind";
 }
 
 // The engine is the standard's Mersenne Twister: its 10000th output from the default seed 5489 is fixed
 // by the language standard as 4123659995. Random(2^30) is that output's top 30 bits, with no rejection.
 TEST(RandomSource, EngineIsTheStandardMersenneTwister) {
-    SeedRandom(5489);
+    TRandomSource Source(5489);
     std::int32_t Value = 0;
-    for (int i = 0; i < 10000; ++i) Value = Random(1 << 30);
+    for (int i = 0; i < 10000; ++i) Value = Source.Random(1 << 30);
     EXPECT_EQ(Value, static_cast<std::int32_t>(4123659995u >> 2));
 }
 
 // Recipes draw a whole part as Random(w) with w possibly 0 and count on 0 back; the lessons' sequences
 // also count on such a draw leaving the engine where it was.
 TEST(RandomSource, ZeroOrNegativeBoundGivesZeroAndLeavesTheSequenceAlone) {
-    SeedRandom(3);
-    const std::int32_t First = Random(1000);
-    const std::int32_t Second = Random(1000);
+    TRandomSource Source(3);
+    const std::int32_t First = Source.Random(1000);
+    const std::int32_t Second = Source.Random(1000);
 
-    SeedRandom(3);
-    EXPECT_EQ(Random(1000), First);
-    const std::uint64_t Before = RandomDrawCount();
-    EXPECT_EQ(Random(0), 0);
-    EXPECT_EQ(Random(-1), 0);
-    EXPECT_EQ(Random(std::numeric_limits<std::int32_t>::min()), 0);
-    EXPECT_EQ(RandomDrawCount() - Before, 3u);
-    EXPECT_EQ(Random(1000), Second);
+    Source.Seed(3);
+    EXPECT_EQ(Source.Random(1000), First);
+    const std::uint64_t Before = Source.DrawCount();
+    EXPECT_EQ(Source.Random(0), 0);
+    EXPECT_EQ(Source.Random(-1), 0);
+    EXPECT_EQ(Source.Random(std::numeric_limits<std::int32_t>::min()), 0);
+    EXPECT_EQ(Source.DrawCount() - Before, 3u);
+    EXPECT_EQ(Source.Random(1000), Second);
 }
 
 // Every bound the lessons use (up to 20) and a few beyond: no value outside 0..n-1, and both ends met.
@@ -61,11 +62,11 @@ class RandomRangeTest : public testing::TestWithParam<std::int32_t> {};
 
 TEST_P(RandomRangeTest, StaysInsideAndReachesBothEnds) {
     const std::int32_t n = GetParam();
-    SeedRandom(static_cast<std::uint32_t>(n));
+    TRandomSource Source(static_cast<std::uint32_t>(n));
     std::int32_t Low = std::numeric_limits<std::int32_t>::max(),
                  High = std::numeric_limits<std::int32_t>::min();
     for (int i = 0; i < 40 * n + 100; ++i) {
-        const std::int32_t Value = Random(n);
+        const std::int32_t Value = Source.Random(n);
         ASSERT_GE(Value, 0);
         ASSERT_LT(Value, n);
         Low = std::min(Low, Value);
@@ -83,10 +84,10 @@ INSTANTIATE_TEST_SUITE_P(Bounds, RandomRangeTest,
                          });
 
 TEST(RandomSource, RealStaysInHalfOpenUnitIntervalAndReachesBothEnds) {
-    SeedRandom(11);
+    TRandomSource Source(11);
     double Low = 1, High = 0;
     for (int i = 0; i < 20000; ++i) {
-        const double Value = RandomReal();
+        const double Value = Source.RandomReal();
         ASSERT_GE(Value, 0.0);
         ASSERT_LT(Value, 1.0);
         Low = std::min(Low, Value);
@@ -101,7 +102,7 @@ TEST(RandomSource, RealStaysInHalfOpenUnitIntervalAndReachesBothEnds) {
 // the same way every time; a uniform source passes all of them, a biased mapping fails its row by far.
 struct TUniformityCase {
     const char* Name;
-    std::int32_t Bound; // 0 draws reals, else Random(Bound)
+    std::int32_t Bound; // 0 draws reals, else Source.Random(Bound)
     int Bins;
     int Draws;
     double Critical;
@@ -116,14 +117,14 @@ class UniformityTest : public testing::TestWithParam<TUniformityCase> {};
 
 TEST_P(UniformityTest, ChiSquareStaysBelowTheCriticalValue) {
     const TUniformityCase& Case = GetParam();
-    SeedRandom(20240501);
+    TRandomSource Source(20240501);
     std::vector<long long> Observed(static_cast<std::size_t>(Case.Bins));
     for (int i = 0; i < Case.Draws; ++i) {
         std::int64_t Bin = 0;
         if (Case.Bound == 0)
-            Bin = static_cast<std::int64_t>(RandomReal() * Case.Bins);
+            Bin = static_cast<std::int64_t>(Source.RandomReal() * Case.Bins);
         else
-            Bin = std::int64_t{Random(Case.Bound)} * Case.Bins / Case.Bound;
+            Bin = std::int64_t{Source.Random(Case.Bound)} * Case.Bins / Case.Bound;
         ++Observed[static_cast<std::size_t>(Bin)];
     }
     const double Expected = static_cast<double>(Case.Draws) / Case.Bins;

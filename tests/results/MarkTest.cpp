@@ -1,6 +1,6 @@
 #include "results/Mark.h"
 
-#include "runner/LessonRunner.h"
+#include "runner/LessonOutcome.h"
 
 #include <gtest/gtest.h>
 
@@ -26,12 +26,13 @@ class MarkRule : public testing::TestWithParam<TMarkCase> {};
 
 TEST_P(MarkRule, ScoreAndMark) {
     const TMarkCase& Case = GetParam();
-    ErrorCount = Case.Errors;
-    WholePartMisses = Case.WholePartMisses;
-    ReductionMisses = Case.ReductionMisses;
-    ComputeMark();
-    EXPECT_EQ(Score, Case.Score);
-    EXPECT_EQ(Grade, Case.Grade);
+    TLessonOutcome Outcome;
+    Outcome.ErrorCount = Case.Errors;
+    Outcome.WholePartMisses = Case.WholePartMisses;
+    Outcome.ReductionMisses = Case.ReductionMisses;
+    const TMark Mark = MarkOf(Outcome);
+    EXPECT_EQ(Mark.Score, Case.Score);
+    EXPECT_EQ(Mark.Grade, Case.Grade);
 }
 
 constexpr std::int32_t Most = std::numeric_limits<std::int32_t>::max();

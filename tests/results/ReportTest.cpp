@@ -1,6 +1,7 @@
 #include "results/Report.h"
 
 #include "results/Mark.h"
+#include "runner/LessonOutcome.h"
 
 #include <gtest/gtest.h>
 
@@ -32,11 +33,12 @@ class ReportCases : public testing::TestWithParam<TReportCase> {};
 
 TEST_P(ReportCases, Lines) {
     const TReportCase& Case = GetParam();
-    const TMark Mark = MarkOf(Case.Errors, Case.WholePartMisses, Case.ReductionMisses);
+    const TLessonOutcome Outcome{7, Case.Errors, Case.WholePartMisses, Case.ReductionMisses, "Маша"};
+    const TMark Mark = MarkOf(Outcome);
     int Measured = 0;
     const TReport Report =
-        ComposeReport("Маша", Case.Errors, Case.WholePartMisses, Case.ReductionMisses, Mark.Grade,
-                      [&](const std::string& Line) {
+        ComposeReport(Outcome.PupilName, Outcome.ErrorCount, Outcome.WholePartMisses, Outcome.ReductionMisses,
+                      Mark.Grade, [&](const std::string& Line) {
                           ++Measured;
                           return CodePointWidth(Line) +
                                  (Line.rfind("Количество недочетов", 0) == 0 ? Case.ExtraWidthOfLabel3 : 0);

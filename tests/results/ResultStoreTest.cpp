@@ -1,7 +1,7 @@
 #include "results/ResultStore.h"
 
-#include "runner/LessonRunner.h"
-#include "runner/LessonTitles.h"
+#include "lessons/LessonCatalogue.h"
+#include "runner/LessonOutcome.h"
 
 #include <gtest/gtest.h>
 
@@ -70,49 +70,38 @@ TEST(NameCut, ShortAndEmptyNamesStayAsTheyAre) {
     EXPECT_EQ(FirstCharacters("Маша", 2), "Ма");
 }
 
-// The store as the summary fills it.
+// The store as the summary fills it: each finished lesson added with its mark, the returned result being
+// the row the summary hands on to the results window.
 class Store : public testing::Test {
   protected:
+    TResultStore Results;
     std::vector<std::pair<TLessonResult, std::int32_t>> Rows;
-    static inline Store* Current = nullptr;
 
-    void SetUp() override {
-        ClearResults();
-        Current = this;
-        ResultRowAppender = [](const TLessonResult& Result, std::int32_t Count) {
-            Current->Rows.emplace_back(Result, Count);
-        };
-    }
-    void TearDown() override {
-        ResultRowAppender = nullptr;
-        ClearResults();
-    }
-    static void FinishLesson(int Lesson, const std::string& Name, int Errors, int Whole, int Reduction,
-                             int Grade) {
-        LessonTitle = LessonTitleOf(Lesson);
-        PupilName = Name;
-        ErrorCount = Errors;
-        WholePartMisses = Whole;
-        ReductionMisses = Reduction;
-        AddLessonResult(Grade);
+    const TLessonResult& FinishLesson(int Lesson, const std::string& Name, int Errors, int Whole,
+                                      int Reduction, int Grade) {
+        const TLessonResult& Result = Results.Add({Lesson, Errors, Whole, Reduction, Name}, Grade);
+        Rows.emplace_back(Result, Results.Count());
+        return Result;
     }
 };
 
-TEST_F(Store, TheLessonNumberIsReadBackFromTheTitle) {
-    EXPECT_EQ(LessonNumberOfTitle("Урок 9. Вычитание обыкновенных дробей"), 9);
-    EXPECT_EQ(LessonNumberOfTitle("Урок 10. Вычитание обыкновенных дробей"), 10);
-    for (int Lesson = 1; Lesson <= 19; ++Lesson) {
+TEST_F(Store, AResultCarriesTheLessonNumberItWasHanded) {
+    for (int Lesson = 1; Lesson <= LessonCount; ++Lesson) {
         FinishLesson(Lesson, "Маша", 0, 0, 0, 5);
-        EXPECT_EQ(StoredResult(ResultCount).LessonNumber, Lesson) << LessonTitleOf(Lesson);
+        EXPECT_EQ(Results.Result(Results.Count()).LessonNumber, Lesson) << LessonTitleOf(Lesson);
     }
+    // The two-digit numbers are where a number read back from the title would go wrong.
+    ASSERT_EQ(Results.Count(), LessonCount);
+    EXPECT_EQ(Results.Result(10).LessonNumber, 10);
+    EXPECT_EQ(Results.Result(LessonCount).LessonNumber, LessonCount);
 }
 
-TEST_F(Store, AResultKeepsTheCountersInOrderAndTellsTheResultsWindow) {
+TEST_F(Store, AResultKeepsTheCountersInOrderAndIsTheRowHandedOn) {
     const std::string LongName = Repeat("Ё", 150) + Repeat("\U0001F44B\U0001F3FD", 60);
-    FinishLesson(7, LongName, 2, 3, 1, 3);
-    ASSERT_EQ(ResultCount, 1);
-    const TLessonResult& Result = StoredResult(1);
-    EXPECT_EQ(&Result, &ResultsHistory[0]) << "result 1 sits in slot 1";
+    const TLessonResult& Added = FinishLesson(7, LongName, 2, 3, 1, 3);
+    ASSERT_EQ(Results.Count(), 1);
+    const TLessonResult& Result = Results.Result(1);
+    EXPECT_EQ(&Result, &Added) << "the returned result is the stored one";
     EXPECT_EQ(Result.Name, Repeat("Ё", 150) + Repeat("\U0001F44B\U0001F3FD", 50));
     EXPECT_EQ(Result.LessonNumber, 7);
     EXPECT_EQ(Result.Errors, 2);
@@ -125,15 +114,22 @@ TEST_F(Store, AResultKeepsTheCountersInOrderAndTellsTheResultsWindow) {
 }
 
 TEST_F(Store, TheSixteenthResultTakesTheOldestSlotAndTheCountGoesOn) {
-    for (int K = 1; K <= 17; ++K) FinishLesson(1 + K % 19, "Ученик " + std::to_string(K), K, 0, 0, 2);
-    EXPECT_EQ(ResultCount, 17);
+    std::vector<const TLessonResult*> Slots;
+    for (int K = 1; K <= 17; ++K)
+        Slots.push_back(&FinishLesson(1 + K % 19, "Ученик " + std::to_string(K), K, 0, 0, 2));
+    EXPECT_EQ(Results.Count(), 17);
     // Slots 1 and 2 now hold results 16 and 17; slots 3..15 still hold results 3..15.
-    EXPECT_EQ(ResultsHistory[0].Name, "Ученик 16");
-    EXPECT_EQ(ResultsHistory[1].Name, "Ученик 17");
-    EXPECT_EQ(ResultsHistory[2].Name, "Ученик 3");
+    EXPECT_EQ(&Results.Result(16), Slots[0]);
+    EXPECT_EQ(&Results.Result(17), Slots[1]);
+    EXPECT_EQ(Slots[0]->Name, "Ученик 16");
+    EXPECT_EQ(Slots[1]->Name, "Ученик 17");
+    EXPECT_EQ(Slots[2]->Name, "Ученик 3");
     for (int K = 3; K <= 17; ++K) {
-        EXPECT_EQ(StoredResult(K).Name, "Ученик " + std::to_string(K));
-        EXPECT_EQ(StoredResult(K).Errors, K);
+        EXPECT_EQ(Results.Result(K).Name, "Ученик " + std::to_string(K));
+        EXPECT_EQ(Results.Result(K).Errors, K);
+        if (K <= 15) {
+            EXPECT_EQ(&Results.Result(K), Slots[static_cast<std::size_t>(K - 1)]) << "nothing shifted";
+        }
     }
     ASSERT_EQ(Rows.size(), 17u);
     for (std::size_t I = 0; I < Rows.size(); ++I) {
@@ -142,11 +138,16 @@ TEST_F(Store, TheSixteenthResultTakesTheOldestSlotAndTheCountGoesOn) {
     }
 }
 
-TEST_F(Store, ClearingStartsTheCountAnew) {
+// Each program start makes its own store; one must not see another's results.
+TEST_F(Store, ANewStoreStartsTheCountAnew) {
     FinishLesson(3, "Маша", 0, 0, 0, 5);
-    ClearResults();
-    EXPECT_EQ(ResultCount, 0);
-    EXPECT_EQ(ResultsHistory[0].Name, "");
+    TResultStore Fresh;
+    EXPECT_EQ(Fresh.Count(), 0);
+    Fresh.Add({4, 1, 0, 0, "Петя"}, 4);
+    EXPECT_EQ(Fresh.Count(), 1);
+    EXPECT_EQ(Fresh.Result(1).Name, "Петя");
+    EXPECT_EQ(Results.Count(), 1);
+    EXPECT_EQ(Results.Result(1).Name, "Маша");
 }
 
 } // namespace

@@ -271,11 +271,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 using Summary = ResultsWindows;
 
-TEST_F(Summary, ALessonIsStoredOnceWhenShownAndNotAgainOnAReturn) {
+TEST_F(Summary, ALessonIsStoredOnceWhenHandedOverAndNotAgainOnAReturn) {
+    const TResultStore& Store = Program.State.Results;
     FinishLesson(9, "Маша", 1, 0, 2);
-    ASSERT_EQ(ResultCount, 1);
-    EXPECT_EQ(StoredResult(1).LessonNumber, 9);
-    EXPECT_EQ(StoredResult(1).Grade, 3);
+    ASSERT_EQ(Store.Count(), 1);
+    EXPECT_EQ(Store.Result(1).LessonNumber, 9);
+    EXPECT_EQ(Store.Result(1).Grade, 3);
     EXPECT_EQ(Results->Memo1->Lines(), QStringList{QStringLiteral("1")});
 
     // The pupil looks at the about window and clicks back into the still open summary, with a choice made.
@@ -287,15 +288,25 @@ TEST_F(Summary, ALessonIsStoredOnceWhenShownAndNotAgainOnAReturn) {
     EXPECT_FALSE(Resume->RadioButton2->isChecked()) << "the return ran the activation";
     EXPECT_FALSE(Resume->BitBtn2->isEnabled());
     EXPECT_EQ(Resume->Label1->text(), QStringLiteral("Спасибо, Маша!"));
-    EXPECT_EQ(ResultCount, 1) << "the same lesson is not stored again";
+    EXPECT_EQ(Store.Count(), 1) << "the same lesson is not stored again";
+    EXPECT_EQ(Results->Memo1->Lines().size(), 1);
+
+    // Shown anew without a lesson handed over, it shows the same lesson and stores nothing either.
+    Click(Resume->RadioButton2);
+    Resume->hide();
+    Resume->show();
+    WaitActive(Resume);
+    EXPECT_FALSE(Resume->RadioButton2->isChecked()) << "the show ran the activation";
+    EXPECT_EQ(Resume->Label1->text(), QStringLiteral("Спасибо, Маша!"));
+    EXPECT_EQ(Store.Count(), 1) << "showing the summary stores nothing";
     EXPECT_EQ(Results->Memo1->Lines().size(), 1);
 
     // The next finished lesson is stored.
     Resume->hide();
     FinishLesson(10, "Петя", 0, 0, 0);
-    EXPECT_EQ(ResultCount, 2);
-    EXPECT_EQ(StoredResult(2).LessonNumber, 10);
-    EXPECT_EQ(StoredResult(2).Grade, 5);
+    EXPECT_EQ(Store.Count(), 2);
+    EXPECT_EQ(Store.Result(2).LessonNumber, 10);
+    EXPECT_EQ(Store.Result(2).Grade, 5);
 }
 
 TEST_F(Summary, TheCaptionIsTheLessonTitleAndANameShowsAsTyped) {
@@ -315,10 +326,10 @@ TEST_F(Summary, AReportWithMoreLinesMakesAHigherWindow) {
 
 TEST_F(Summary, MarkTwoBelowZeroAdmonishes) {
     FinishLesson(3, "Маша", 10, 0, 0);
-    EXPECT_EQ(Score, -2);
+    EXPECT_EQ(Resume->Mark().Score, -2);
     EXPECT_EQ(Resume->Label7->text(), QStringLiteral("Постарайся впредь быть внимательнее."));
     EXPECT_EQ(Resume->Label2->text(), QStringLiteral("Количество ошибок: 10."));
-    EXPECT_EQ(StoredResult(1).Grade, 2);
+    EXPECT_EQ(Program.State.Results.Result(1).Grade, 2);
 }
 
 // ---- The four ways on
@@ -337,7 +348,7 @@ TEST_P(ResumeChoices, ShowHideOrEnd) {
     Choose(Resume, Button, Resume->BitBtn2, Case.Input);
     EXPECT_EQ(Visible(), Case.Shown);
     EXPECT_EQ(ProgramEnded(), Case.Ends);
-    EXPECT_EQ(ResultCount, 1);
+    EXPECT_EQ(Program.State.Results.Count(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ResumeChoices,

@@ -111,31 +111,31 @@ TEST_P(RestartWaysIn, EnabledChoices) {
     case TCloseBox::Chooser:
         // Before any pick the chooser's own 0 stands. No road leads to a number past 19; that one is set
         // here, just before the close, to see that the dialog offers the repeat only for a lesson there is.
-        LessonNo = Case.LessonNumber;
+        Program.State.Choice.LessonNo = Case.LessonNumber;
         CloseInto(Chooser);
         break;
     case TCloseBox::Greeting:
         // The chooser's pick of the lesson leaves LessonNo and opens the greeting.
-        LessonNo = Case.LessonNumber;
+        Program.State.Choice.LessonNo = Case.LessonNumber;
         Go(Chooser, Greeting);
         CloseInto(Greeting);
         break;
     case TCloseBox::LessonWindow:
         // The chooser's pick, then the greeting's OK with the name it kept, start the lesson.
-        LessonNo = Case.LessonNumber;
+        Program.State.Choice.LessonNo = Case.LessonNumber;
         Go(Chooser, Greeting);
         Go(Greeting, LessonWindow);
         CloseInto(LessonWindow);
         break;
     }
-    ASSERT_EQ(LessonNo, Case.LessonNumber);
+    ASSERT_EQ(Program.State.Choice.LessonNo, Case.LessonNumber);
     EXPECT_EQ(Visible(), "continue dialog");
     EXPECT_EQ(Restart->RadioButton1->isEnabled(), Case.Repeat);
     EXPECT_TRUE(Restart->RadioButton2->isEnabled());
     EXPECT_EQ(Restart->RadioButton3->isEnabled(), Case.Results);
     EXPECT_TRUE(Restart->RadioButton4->isEnabled());
     EXPECT_FALSE(Restart->BitBtn2->isEnabled());
-    EXPECT_EQ(ResultCount, Case.FinishedLessons) << "a closed window adds nothing";
+    EXPECT_EQ(Program.State.Results.Count(), Case.FinishedLessons) << "a closed window adds nothing";
     // A double click on a choice it does not offer does nothing.
     for (TRadioButton* Button : {Restart->RadioButton1, Restart->RadioButton3}) {
         if (Button->isEnabled()) continue;
@@ -164,7 +164,7 @@ TEST_F(ContinueDialog, EveryActivationAsksAnewAndReadsTheStateAgain) {
     ASSERT_TRUE(Restart->BitBtn2->isEnabled());
     // While the pupil is in another window the lesson number changes; no road does that with the dialog
     // open, so it is set here to see that the return reads it again.
-    LessonNo = 5;
+    Program.State.Choice.LessonNo = 5;
     About->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(About));
     ClickBackInto(Restart);
@@ -189,7 +189,7 @@ TEST_P(RestartChoices, ShowHideOrEnd) {
     Choose(Restart, Button, Restart->BitBtn2, Case.Input);
     EXPECT_EQ(Visible(), Case.Shown);
     EXPECT_EQ(ProgramEnded(), Case.Ends);
-    EXPECT_EQ(ResultCount, 1);
+    EXPECT_EQ(Program.State.Results.Count(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, RestartChoices,

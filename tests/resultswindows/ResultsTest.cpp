@@ -271,7 +271,7 @@ TEST_F(ResultsTable, TheSixteenthResultIsTheNewestRowAndTheNumbersGoOn) {
         FinishLesson(K % 19 + 1, "Ученик " + std::to_string(K), K, 0, 0);
         Resume->hide();
     }
-    EXPECT_EQ(ResultCount, 16);
+    EXPECT_EQ(Program.State.Results.Count(), 16);
     QStringList Numbers, Names;
     for (int K = 7; K <= 16; ++K) {
         Numbers << QString::number(K);

@@ -2,7 +2,10 @@
 // The three windows after a lesson in the program as program start creates it, the other six windows
 // real too, and the input a pupil gives them.
 
+#include "app/FormAbout.h"
 #include "app/FormLabel.h"
+#include "app/FormMainMenu.h"
+#include "app/hi.h"
 #include "app/MainForm1.h"
 #include "app/ProgramStart.h"
 #include "results/FormResume.h"
@@ -10,12 +13,11 @@
 #include "results/results.h"
 #include "results/ResultStore.h"
 #include "runner/LessonForm.h"
+#include "runner/LessonOutcome.h"
 #include "runner/LessonRunner.h"
-#include "runner/LessonTitles.h"
 #include "toolkit/Navigation.h"
 #include "toolkit/Program.h"
 #include "toolkit/Screen.h"
-#include "toolkit/Windows.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -51,27 +53,18 @@ inline std::string InputName(TInput Input) {
 
 class ResultsWindows : public testing::Test {
   protected:
-    TFormResume* Resume = nullptr;
-    TFormResults* Results = nullptr;
-    TFormRestart* Restart = nullptr;
-    TMainForm1* Title = nullptr;
-    TForm* Greeting = nullptr;
-    TForm* Chooser = nullptr;
-    TLessonForm* LessonWindow = nullptr;
-    TForm* About = nullptr;
+    TProgram& Program = CreateProgramWindows();
+    // The windows the tests go through, by shorter names.
+    TFormResume* const Resume = Program.Windows.Summary;
+    TFormResults* const Results = Program.Windows.Results;
+    TFormRestart* const Restart = Program.Windows.Continue;
+    TMainForm1* const Title = Program.Windows.Title;
+    TForm3* const Greeting = Program.Windows.Greeting;
+    TFormMainMenu* const Chooser = Program.Windows.Chooser;
+    TLessonForm* const LessonWindow = Program.Windows.Lesson;
+    TFormAbout* const About = Program.Windows.About;
 
-    void SetUp() override {
-        CreateProgramWindows();
-        Resume = static_cast<TFormResume*>(FormResume);
-        Results = static_cast<TFormResults*>(FormResults);
-        Restart = static_cast<TFormRestart*>(FormRestart);
-        Title = static_cast<TMainForm1*>(MainForm1);
-        Greeting = Form3;
-        Chooser = FormMainMenu;
-        LessonWindow = LessonForm;
-        About = FormAbout;
-        WaitActive(Title);
-    }
+    void SetUp() override { WaitActive(Title); }
     void TearDown() override { DestroyProgramWindows(); }
 
     // Active, and its activation handled: a window shown again while it still was the focus window has it
@@ -89,18 +82,20 @@ class ResultsWindows : public testing::Test {
 
     // A lesson finished as the lesson window hands over after the eighth Next: the window is opened for
     // the lesson as the greeting's OK opens it, and its start resets the counters, so they are set after
-    // it, as the eight examples would have left them. The lesson's step is over, so a start timer still
-    // due finds nothing to do.
+    // it, as the eight examples would have left them, and handed over as the runner hands them. The
+    // lesson's step is over, so a start timer still due finds nothing to do.
     void FinishLesson(int Lesson, const std::string& Name, int Errors, int Whole, int Reduction) {
-        OpenLessonWindow(Lesson, Name);
+        OpenLessonWindow(Program, Lesson, Name);
         WaitActive(LessonWindow);
-        ExampleNo = 8;
-        ErrorCount = Errors;
-        WholePartMisses = Whole;
-        ReductionMisses = Reduction;
-        LessonTitle = LessonTitleOf(Lesson);
-        LessonStep = TLessonStep::Over;
-        LessonWindow->FinishLesson();
+        TLessonRun& Run = Program.State.Lesson;
+        ASSERT_EQ(Run.LessonNo, Lesson) << "the lesson started";
+        Run.ExampleNo = 8;
+        Run.ErrorCount = Errors;
+        Run.WholePartMisses = Whole;
+        Run.ReductionMisses = Reduction;
+        Run.Step = TLessonStep::Over;
+        LessonWindow->FinishLesson(
+            {Run.LessonNo, Run.ErrorCount, Run.WholePartMisses, Run.ReductionMisses, Run.PupilName});
         LessonWindow->StopPeriodicRedraw();
         WaitActive(Resume);
     }
@@ -155,16 +150,17 @@ class ResultsWindows : public testing::Test {
     }
 
     // The program's windows on the screen, all nine, by the names the tests' rows use.
-    static std::string Visible() {
-        const std::pair<const char*, QWidget*> Windows[] = {{"title", MainForm1},
-                                                            {"chooser", FormMainMenu},
-                                                            {"greeting", Form3},
-                                                            {"lesson window", LessonForm},
-                                                            {"summary", FormResume},
-                                                            {"results window", FormResults},
-                                                            {"continue dialog", FormRestart},
-                                                            {"credits", FormLabel},
-                                                            {"about window", FormAbout}};
+    std::string Visible() const {
+        const TProgramWindows& W = Program.Windows;
+        const std::pair<const char*, QWidget*> Windows[] = {{"title", W.Title},
+                                                            {"chooser", W.Chooser},
+                                                            {"greeting", W.Greeting},
+                                                            {"lesson window", W.Lesson},
+                                                            {"summary", W.Summary},
+                                                            {"results window", W.Results},
+                                                            {"continue dialog", W.Continue},
+                                                            {"credits", W.Credits},
+                                                            {"about window", W.About}};
         std::string Names;
         for (const auto& [Name, Window] : Windows)
             if (Window != nullptr && Window->isVisible())

@@ -1,8 +1,7 @@
 #include "runner/LessonRunner.h"
 
-#include "lessons/LessonTable.h"
+#include "lessons/LessonCatalogue.h"
 #include "random/RandomSource.h"
-#include "runner/LessonTitles.h"
 #include "support/RecordingView.h"
 
 #include "support/MixedNumberPrinting.h"
@@ -15,18 +14,16 @@
 
 namespace {
 
-// A running lesson 1 whose current example has a chosen Solution.
+// A running lesson 1 whose current example has a chosen solution.
 class RunnerFixture : public testing::Test {
   protected:
+    TRandomSource Source{7};
+    TLessonRun Run{Source};
     TRecordingView View;
 
     void SetUp() override {
-        SeedRandom(7);
-        LessonNo = 1;
-        PupilName = "Маша";
-        BaseFontSize = 24;
-        ASSERT_TRUE(StartLesson(View));
-        MakeNextExample(View);
+        ASSERT_TRUE(StartLesson(Run, View, {1, "Маша"}, 24));
+        MakeNextExample(Run, View);
     }
 };
 
@@ -45,14 +42,14 @@ class JudgeAnswerTest : public RunnerFixture, public testing::WithParamInterface
 
 TEST_P(JudgeAnswerTest, GivesOneVerdictAndCountsIt) {
     const TJudgeCase& Case = GetParam();
-    Solution = Case.Solution;
+    Run.Example.Solution = Case.Solution;
     View.Type(Case.Answer);
-    JudgeAnswer(View);
+    JudgeAnswer(Run, View);
 
     EXPECT_EQ(View.Message, Case.Verdict) << Case.Answer;
-    EXPECT_EQ(ErrorCount, Case.Errors);
-    EXPECT_EQ(WholePartMisses, Case.WholeMisses);
-    EXPECT_EQ(ReductionMisses, Case.ReductionMisses);
+    EXPECT_EQ(Run.ErrorCount, Case.Errors);
+    EXPECT_EQ(Run.WholePartMisses, Case.WholeMisses);
+    EXPECT_EQ(Run.ReductionMisses, Case.ReductionMisses);
     EXPECT_EQ(View.Focus, Case.Focus);
     EXPECT_EQ(View.MessageColour, TLessonColour::White);
     EXPECT_EQ(View.MessagePointSize, 48 * 3 / 4);
@@ -69,7 +66,7 @@ TEST_P(JudgeAnswerTest, GivesOneVerdictAndCountsIt) {
         TMixedNumber Expected = Right ? Case.Solution : Case.Answer;
         EXPECT_EQ(View.AnswersDrawn[0], Expected);
         EXPECT_EQ(View.PanelColour, Right ? TLessonColour::Green : TLessonColour::Fuchsia);
-        EXPECT_TRUE(AnswerShown);
+        EXPECT_TRUE(Run.AnswerShown);
     }
 }
 
@@ -117,17 +114,19 @@ TEST_F(RunnerFixture, ErrorsAndShortcomingsColourTheMarkWhenMovingOn) {
     };
     int ExpectedErrors = 0, ExpectedShortcomings = 0;
     for (const TStep& Step : Steps) {
-        const int Current = ExampleNo;
+        const int Current = Run.ExampleNo;
         for (int Check = 0; Check < Step.WrongChecks; ++Check) {
+            const TMixedNumber& Solution = Run.Example.Solution;
             View.Type({Solution.Whole + 1, Solution.Num, Solution.Den});
-            JudgeAnswer(View);
+            JudgeAnswer(Run, View);
             ASSERT_EQ(View.Message, VerdictError);
         }
         if (Step.Shortcoming) {
             // The right value, not fully simplified.
+            const TMixedNumber& Solution = Run.Example.Solution;
             View.Type(Solution.Num == 0 ? TMixedNumber{Solution.Whole - 1, 2, 2}
                                         : TMixedNumber{Solution.Whole, Solution.Num * 2, Solution.Den * 2});
-            JudgeAnswer(View);
+            JudgeAnswer(Run, View);
             ASSERT_NE(View.Message, VerdictError);
             ASSERT_NE(View.Message, VerdictRight);
         }
@@ -135,29 +134,44 @@ TEST_F(RunnerFixture, ErrorsAndShortcomingsColourTheMarkWhenMovingOn) {
         ExpectedErrors += Step.WrongChecks;
         ExpectedShortcomings += Step.Shortcoming ? 1 : 0;
 
-        View.Type(Solution);
-        JudgeAnswer(View);
+        View.Type(Run.Example.Solution);
+        JudgeAnswer(Run, View);
         ASSERT_EQ(View.Message, VerdictRight);
-        NextExampleOrFinish(View);
+        NextExampleOrFinish(Run, View);
         EXPECT_EQ(View.Marks[static_cast<std::size_t>(Current)], Step.Mark) << "example " << Current;
         EXPECT_EQ(View.Marks[static_cast<std::size_t>(Current + 1)], TLessonColour::Yellow);
     }
-    EXPECT_EQ(ErrorCount, ExpectedErrors);
-    EXPECT_EQ(WholePartMisses + ReductionMisses, ExpectedShortcomings);
+    EXPECT_EQ(Run.ErrorCount, ExpectedErrors);
+    EXPECT_EQ(Run.WholePartMisses + Run.ReductionMisses, ExpectedShortcomings);
+
+    // The eighth Next hands over the counters the lesson ended with, and nothing before it does.
+    while (Run.ExampleNo < 8) {
+        View.Type(Run.Example.Solution);
+        JudgeAnswer(Run, View);
+        ASSERT_FALSE(View.Finished);
+        NextExampleOrFinish(Run, View);
+    }
+    View.Type(Run.Example.Solution);
+    JudgeAnswer(Run, View);
+    NextExampleOrFinish(Run, View);
+    ASSERT_TRUE(View.Finished);
+    EXPECT_EQ(View.Outcome.LessonNo, 1);
+    EXPECT_EQ(View.Outcome.ErrorCount, ExpectedErrors);
+    EXPECT_EQ(View.Outcome.WholePartMisses, Run.WholePartMisses);
+    EXPECT_EQ(View.Outcome.ReductionMisses, Run.ReductionMisses);
+    EXPECT_EQ(View.Outcome.PupilName, "Маша");
 }
 
 TEST(LessonRun, WholeHeadlessLessonOfLessonOne) {
     TRecordingView View;
-    SeedRandom(2026);
-    LessonNo = 1;
-    PupilName = "Петя";
-    BaseFontSize = 30;
-    const int RunsBefore = LessonRunCount;
+    TRandomSource Source(2026);
+    TLessonRun Run(Source);
+    const int RunsBefore = Run.LessonRunCount;
 
-    ASSERT_TRUE(StartLesson(View));
-    EXPECT_EQ(LessonRunCount, RunsBefore + 1);
+    ASSERT_TRUE(StartLesson(Run, View, {1, "Петя"}, 30));
+    EXPECT_EQ(Run.LessonRunCount, RunsBefore + 1);
     EXPECT_EQ(View.Caption, "Урок 1. Сложение обыкновенных дробей");
-    EXPECT_EQ(LessonTitle, View.Caption);
+    EXPECT_EQ(Run.LessonTitle, View.Caption);
     EXPECT_EQ(View.Greeting, "Петя!");
     EXPECT_TRUE(View.StartTimerArmed);
     EXPECT_TRUE(View.ScrollerRunning && View.ScrollerRightFirst);
@@ -170,11 +184,11 @@ TEST(LessonRun, WholeHeadlessLessonOfLessonOne) {
     std::set<int> Kinds;
     for (int Example = 1; Example <= 8; ++Example) {
         if (Example == 1)
-            MakeNextExample(View);
+            MakeNextExample(Run, View);
         else
-            NextExampleOrFinish(View);
-        EXPECT_EQ(ExampleNo, Example);
-        Kinds.insert(ExampleKind);
+            NextExampleOrFinish(Run, View);
+        EXPECT_EQ(Run.ExampleNo, Example);
+        Kinds.insert(Run.ExampleKind);
         EXPECT_EQ(View.ExamplesDrawn, Example);
         EXPECT_EQ(View.Message, PromptText);
         EXPECT_EQ(View.MessagePointSize, 30);
@@ -182,40 +196,44 @@ TEST(LessonRun, WholeHeadlessLessonOfLessonOne) {
         EXPECT_FALSE(View.NextEnabled);
         EXPECT_EQ(View.Focus, TLessonControl::WholePartField);
         EXPECT_TRUE(View.RedrawRunning);
-        EXPECT_FALSE(AnswerShown);
-        EXPECT_EQ(Solution, ComputeSolution()) << "Solution must already be in normal form";
+        EXPECT_FALSE(Run.AnswerShown);
+        EXPECT_EQ(Run.Example.Solution, ComputeSolution(Run.Example))
+            << "the solution must already be in normal form";
 
-        View.Type(Solution);
-        JudgeAnswer(View);
+        View.Type(Run.Example.Solution);
+        JudgeAnswer(Run, View);
         EXPECT_EQ(View.Message, VerdictRight);
         EXPECT_TRUE(View.NextEnabled);
         EXPECT_FALSE(View.Finished);
     }
     EXPECT_EQ(Kinds.size(), 8u);
-    NextExampleOrFinish(View);
+    NextExampleOrFinish(Run, View);
     EXPECT_TRUE(View.Finished);
+    EXPECT_EQ(View.Outcome.LessonNo, 1);
+    EXPECT_EQ(View.Outcome.PupilName, "Петя");
     EXPECT_FALSE(View.RedrawRunning);
     EXPECT_EQ(View.Marks[8], TLessonColour::Yellow) << "the eighth mark is never coloured by the outcome";
-    EXPECT_EQ(ErrorCount + WholePartMisses + ReductionMisses, 0);
-    EXPECT_EQ(ExampleNo, 8);
+    EXPECT_EQ(Run.ErrorCount + Run.WholePartMisses + Run.ReductionMisses, 0);
+    EXPECT_EQ(Run.ExampleNo, 8);
 }
 
 TEST(LessonRun, NewStartDrawsFreshOrderAndZeroesCounters) {
     TRecordingView View;
-    SeedRandom(11);
-    LessonNo = 1;
-    ASSERT_TRUE(StartLesson(View));
-    MakeNextExample(View);
+    TRandomSource Source(11);
+    TLessonRun Run(Source);
+    const TPupilChoice Choice{1, "Маша"};
+    ASSERT_TRUE(StartLesson(Run, View, Choice, 24));
+    MakeNextExample(Run, View);
     View.Type({99, 9, 9});
-    JudgeAnswer(View);
-    ASSERT_EQ(ErrorCount, 1);
-    const auto FirstOrder = ExampleOrder;
+    JudgeAnswer(Run, View);
+    ASSERT_EQ(Run.ErrorCount, 1);
+    const auto FirstOrder = Run.ExampleOrder;
 
-    ASSERT_TRUE(StartLesson(View));
-    EXPECT_EQ(ErrorCount, 0);
-    EXPECT_EQ(ExampleNo, 0);
-    EXPECT_NE(ExampleOrder, FirstOrder);
-    auto Sorted = ExampleOrder;
+    ASSERT_TRUE(StartLesson(Run, View, Choice, 24));
+    EXPECT_EQ(Run.ErrorCount, 0);
+    EXPECT_EQ(Run.ExampleNo, 0);
+    EXPECT_NE(Run.ExampleOrder, FirstOrder);
+    auto Sorted = Run.ExampleOrder;
     std::sort(Sorted.begin() + 1, Sorted.end());
     EXPECT_EQ(Sorted, (std::array<std::uint8_t, 9>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
 }
@@ -224,62 +242,66 @@ TEST(LessonRun, NewStartDrawsFreshOrderAndZeroesCounters) {
 // lesson's state does not allow changes nothing.
 TEST(LessonRun, StepsTheStateDoesNotAllowAreRefused) {
     TRecordingView View;
-    SeedRandom(19);
-    LessonNo = 1;
-    const auto Snapshot = [] {
-        return std::make_tuple(ExampleNo, ErrorCount, WholePartMisses, ReductionMisses, LessonStep, Solution);
+    TRandomSource Source(19);
+    TLessonRun Run(Source);
+    const TPupilChoice Choice{1, "Маша"};
+    const auto Snapshot = [&] {
+        return std::make_tuple(Run.ExampleNo, Run.ErrorCount, Run.WholePartMisses, Run.ReductionMisses,
+                               Run.Step, Run.Example.Solution);
     };
-    const auto Refused = [&](const char* What, bool (*Step)(TLessonView&)) {
+    const auto Refused = [&](const char* What, bool (*Step)(TLessonRun&, TLessonView&)) {
         const auto Before = Snapshot();
         const TRecordingView ViewBefore = View;
-        EXPECT_FALSE(Step(View)) << What;
+        EXPECT_FALSE(Step(Run, View)) << What;
         EXPECT_EQ(Snapshot(), Before) << What;
         EXPECT_EQ(View.Message, ViewBefore.Message) << What;
         EXPECT_EQ(View.Marks, ViewBefore.Marks) << What;
         EXPECT_EQ(View.Finished, ViewBefore.Finished) << What;
     };
 
-    ASSERT_TRUE(StartLesson(View));
+    ASSERT_TRUE(StartLesson(Run, View, Choice, 24));
     Refused("judge before the first example", JudgeAnswer);
     Refused("next before the first example", NextExampleOrFinish);
-    ASSERT_TRUE(MakeNextExample(View));
+    ASSERT_TRUE(MakeNextExample(Run, View));
     Refused("a second first example", MakeNextExample);
     Refused("next before any answer", NextExampleOrFinish);
-    View.Type({Solution.Whole + 1, 0, 1});
-    ASSERT_TRUE(JudgeAnswer(View));
+    View.Type({Run.Example.Solution.Whole + 1, 0, 1});
+    ASSERT_TRUE(JudgeAnswer(Run, View));
     Refused("next after a wrong answer", NextExampleOrFinish);
-    View.Type(Solution);
-    ASSERT_TRUE(JudgeAnswer(View));
+    View.Type(Run.Example.Solution);
+    ASSERT_TRUE(JudgeAnswer(Run, View));
     Refused("judge after the right answer", JudgeAnswer);
     Refused("the start timer firing again", MakeNextExample);
     for (int Example = 2; Example <= 8; ++Example) {
-        ASSERT_TRUE(NextExampleOrFinish(View));
-        View.Type(Solution);
-        ASSERT_TRUE(JudgeAnswer(View));
+        ASSERT_TRUE(NextExampleOrFinish(Run, View));
+        View.Type(Run.Example.Solution);
+        ASSERT_TRUE(JudgeAnswer(Run, View));
     }
-    ASSERT_TRUE(NextExampleOrFinish(View));
+    ASSERT_TRUE(NextExampleOrFinish(Run, View));
     ASSERT_TRUE(View.Finished);
     View.Finished = false;
     Refused("next after the lesson ended", NextExampleOrFinish);
     Refused("judge after the lesson ended", JudgeAnswer);
 
     // A new start arms a fresh first example again.
-    ASSERT_TRUE(StartLesson(View));
-    EXPECT_TRUE(MakeNextExample(View));
-    EXPECT_EQ(ExampleNo, 1);
+    ASSERT_TRUE(StartLesson(Run, View, Choice, 24));
+    EXPECT_TRUE(MakeNextExample(Run, View));
+    EXPECT_EQ(Run.ExampleNo, 1);
 }
 
 TEST(LessonRun, UnavailableLessonDoesNotStart) {
     TRecordingView View;
+    TRandomSource Source;
+    TLessonRun Run(Source);
     for (int Number : {0, -1, 20}) {
-        LessonNo = Number;
-        const int Runs = LessonRunCount;
-        EXPECT_FALSE(StartLesson(View));
-        EXPECT_EQ(LessonRunCount, Runs);
+        const int Runs = Run.LessonRunCount;
+        EXPECT_FALSE(StartLesson(Run, View, {Number, "Маша"}, 24));
+        EXPECT_EQ(Run.LessonRunCount, Runs);
+        EXPECT_EQ(Run.Step, TLessonStep::Idle);
     }
 }
 
-TEST(LessonTitles, EveryTitleHasTheShapeTheSummaryReadsBack) {
+TEST(LessonCatalogue, EveryTitleNamesItsLesson) {
     for (int Number = 1; Number <= LessonCount; ++Number) {
         const std::string Prefix = "Урок " + std::to_string(Number) + ". ";
         EXPECT_EQ(LessonTitleOf(Number).rfind(Prefix, 0), 0u) << Number;
@@ -291,16 +313,16 @@ TEST(LessonTitles, EveryTitleHasTheShapeTheSummaryReadsBack) {
 
 TEST(PictureColours, OutlineIsNeverTheFillNorADarkColour) {
     TRecordingView View;
-    SeedRandom(3);
-    LessonNo = 1;
+    TRandomSource Source(3);
+    TLessonRun Run(Source);
     std::set<int> Outlines;
-    for (int Run = 0; Run < 200; ++Run) {
-        StartLesson(View);
-        MakeNextExample(View);
-        EXPECT_NE(PictureOutlineIndex, PictureFillIndex);
-        EXPECT_TRUE(PictureOutlineIndex == 3 || PictureOutlineIndex >= 8) << PictureOutlineIndex;
-        EXPECT_LE(PictureOutlineIndex, 15);
-        Outlines.insert(PictureOutlineIndex);
+    for (int Lesson = 0; Lesson < 200; ++Lesson) {
+        StartLesson(Run, View, {1, "Маша"}, 24);
+        MakeNextExample(Run, View);
+        EXPECT_NE(Run.PictureOutlineIndex, Run.PictureFillIndex);
+        EXPECT_TRUE(Run.PictureOutlineIndex == 3 || Run.PictureOutlineIndex >= 8) << Run.PictureOutlineIndex;
+        EXPECT_LE(Run.PictureOutlineIndex, 15);
+        Outlines.insert(Run.PictureOutlineIndex);
     }
     EXPECT_EQ(Outlines.size(), 9u);
 }

@@ -1,6 +1,7 @@
 #include "runner/ExpressionDrawing.h"
 
 #include "lessons/LessonContract.h"
+#include "random/RandomSource.h"
 #include "runner/LessonRunner.h"
 #include "runner/PictureColours.h"
 #include "toolkit/Screen.h"
@@ -22,10 +23,7 @@ namespace {
 // (example font 36 points, small font 24, bar pen 2) and the 1080-pixel screen's (66, 44, pen 3), where
 // twice the pen width and the pen width plus two tell apart.
 
-struct TSetting {
-    int ExampleFontSize, BarPenWidth;
-};
-constexpr TSetting Screen600{36, 2}, Screen1080{66, 3};
+constexpr TLineSizes Screen600{36, 2}, Screen1080{66, 3};
 
 // The measures the tables were worked out with, in pixels at 96 DPI.
 struct TTextWidth {
@@ -94,7 +92,9 @@ class Surface {
     }
     TCanvas& Canvas() { return Box->Canvas(); }
     const QImage& Image() const { return Box->Image(); }
-    TExampleArea Area() { return {&Box->Canvas(), Box->width(), Box->height(), 30, 100}; }
+    TExampleArea Area(int BarPenWidth) {
+        return {&Box->Canvas(), Box->width(), Box->height(), 30, 100, BarPenWidth};
+    }
 
     void Draw(const std::vector<TPiece>& Pieces, int PenWidth) {
         TCanvas& C = Canvas();
@@ -149,7 +149,7 @@ std::string Difference(const QImage& Drawn, const QImage& Expected) {
 // One mixed number drawn from the pen at (20, 60).
 struct TMixedRow {
     const char* Name;
-    TSetting Setting;
+    TLineSizes Setting;
     TMixedNumber X;
     int Measure; // its width in the line, a blank after a whole part included
     int PenXAfter, BarY;
@@ -159,7 +159,7 @@ struct TMixedRow {
 void PrintTo(const TMixedRow& Row, std::ostream* Out) {
     *Out << Row.Name << ": ";
     PrintTo(Row.X, Out);
-    *Out << " at " << Row.Setting.ExampleFontSize << " points, bar pen " << Row.Setting.BarPenWidth;
+    *Out << " at " << Row.Setting.FontSize << " points, bar pen " << Row.Setting.BarPenWidth;
 }
 
 // At 36 points (H = 53) with the small size 24 (h = 36) and pen 2, from PenY 60: the bar at 60 + 53 div 2 =
@@ -197,20 +197,17 @@ class MixedNumberDrawing : public testing::TestWithParam<TMixedRow> {};
 
 TEST_P(MixedNumberDrawing, PiecesStandWhereTheTableSays) {
     const TMixedRow& Row = GetParam();
-    ExampleFontSize = Row.Setting.ExampleFontSize;
-    BarPenWidth = Row.Setting.BarPenWidth;
     Surface Drawn, Expected;
     // The brush the example line draws with.
     Drawn.Canvas().Brush = {Colours::ButtonFace(), true};
-    PenX = 20;
-    PenY = 60;
-    DrawMixedNumber(Drawn.Canvas(), Row.X);
-    EXPECT_EQ(PenX, Row.PenXAfter);
-    EXPECT_EQ(PenY, 60);
-    EXPECT_EQ(BarY, Row.BarY);
+    TLinePen Pen{20, 60};
+    DrawMixedNumber(Drawn.Canvas(), Row.Setting, Pen, Row.X);
+    EXPECT_EQ(Pen.X, Row.PenXAfter);
+    EXPECT_EQ(Pen.Y, 60);
+    EXPECT_EQ(Pen.BarY, Row.BarY);
     Expected.Draw(Row.Pieces, Row.Setting.BarPenWidth);
     EXPECT_EQ(Difference(Drawn.Image(), Expected.Image()), "");
-    EXPECT_EQ(MeasureMixedNumber(Drawn.Canvas(), Row.X), Row.Measure);
+    EXPECT_EQ(MeasureMixedNumber(Drawn.Canvas(), Row.Setting.FontSize, Row.X), Row.Measure);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MixedNumberDrawing, testing::ValuesIn(MixedRows),
@@ -222,26 +219,26 @@ INSTANTIATE_TEST_SUITE_P(Table, MixedNumberDrawing, testing::ValuesIn(MixedRows)
 // drawn after " = ".
 struct TLineRow {
     const char* Name;
-    TSetting Setting;
+    TLineSizes Setting;
     TMixedNumber A;
-    const std::string* Sign;
+    TOperation Operation;
     TMixedNumber B, Solution;
     int StartX, AnswerX, PenXAfterAnswer;
     std::vector<TPiece> Question, Answer;
 };
 
 void PrintTo(const TLineRow& Row, std::ostream* Out) {
-    const char* Sign = *Row.Sign == SignPlus    ? "plus"
-                       : *Row.Sign == SignMinus ? "minus"
-                       : *Row.Sign == SignTimes ? "times"
-                                                : "divided by";
+    const char* Sign = Row.Operation == TOperation::Add        ? "plus"
+                       : Row.Operation == TOperation::Subtract ? "minus"
+                       : Row.Operation == TOperation::Multiply ? "times"
+                                                               : "divided by";
     *Out << Row.Name << ": ";
     PrintTo(Row.A, Out);
     *Out << " " << Sign << " ";
     PrintTo(Row.B, Out);
     *Out << " is ";
     PrintTo(Row.Solution, Out);
-    *Out << " at " << Row.Setting.ExampleFontSize << " points, bar pen " << Row.Setting.BarPenWidth;
+    *Out << " at " << Row.Setting.FontSize << " points, bar pen " << Row.Setting.BarPenWidth;
 }
 
 // From PenY 100, at 36 points: bars at 126, numerators' tops at 86, denominators' at 130; at 66 points:
@@ -249,10 +246,10 @@ void PrintTo(const TLineRow& Row, std::ostream* Out) {
 // being the sign followed by " = " as one text, and the widths of both operands and of the solution.
 // clang-format off
 const TLineRow LineRows[] = {
-    // Name, setting, A, sign, B, solution, StartX, AnswerX, PenX after the answer; the pieces of the
+    // Name, setting, A, operation, B, solution, StartX, AnswerX, PenX after the answer; the pieces of the
     // question, then those of the answer.
     // 102 + 52 + 52 + 52 = 258, from 371; centred on 500 once the solution stands after " = ".
-    {"Plus", Screen600, {2, 1, 4}, &SignPlus, {1, 1, 2}, {3, 3, 4}, 371, 526 + 51, 629,
+    {"Plus", Screen600, {2, 1, 4}, TOperation::Add, {1, 1, 2}, {3, 3, 4}, 371, 526 + 51, 629,
      {Text(36, "2 ", 371, 100), Line(407, 423, 126), Text(24, "1", 407, 86), Text(24, "4", 407, 130),
       Text(36, " + ", 423, 100),
       Text(36, "1 ", 474, 100), Line(510, 526, 126), Text(24, "1", 510, 86), Text(24, "2", 510, 130),
@@ -260,21 +257,21 @@ const TLineRow LineRows[] = {
      {Text(36, "3 ", 577, 100), Line(613, 629, 126), Text(24, "3", 613, 86), Text(24, "4", 613, 130)}},
     // 91 + 52 + 16 + 52 = 211, from 394. The minus is a blank, a line as long as "+" (27) at the left
     // operand's bar, and a blank; it is measured as the hyphen.
-    {"Minus", Screen600, {1, 1, 2}, &SignMinus, {0, 1, 3}, {1, 1, 6}, 394, 513 + 51, 616,
+    {"Minus", Screen600, {1, 1, 2}, TOperation::Subtract, {0, 1, 3}, {1, 1, 6}, 394, 513 + 51, 616,
      {Text(36, "1 ", 394, 100), Line(430, 446, 126), Text(24, "1", 430, 86), Text(24, "2", 430, 130),
       Text(36, " ", 446, 100), Line(458, 485, 126), Text(36, " ", 485, 100),
       Line(497, 513, 126), Text(24, "1", 497, 86), Text(24, "3", 497, 130),
       Text(36, " = ?", 513, 100)},
      {Text(36, "1 ", 564, 100), Line(600, 616, 126), Text(24, "1", 600, 86), Text(24, "6", 600, 130)}},
     // 91 + 36 + 16 + 52 = 195, from 402; the whole "3" is drawn without the blank it is measured with.
-    {"Times", Screen600, {3, 0, 1}, &SignTimes, {0, 2, 5}, {1, 1, 5}, 402, 482 + 51, 585,
+    {"Times", Screen600, {3, 0, 1}, TOperation::Multiply, {0, 2, 5}, {1, 1, 5}, 402, 482 + 51, 585,
      {Text(36, "3", 402, 100),
       Text(36, " \u00b7 ", 426, 100),
       Line(466, 482, 126), Text(24, "2", 466, 86), Text(24, "5", 466, 130),
       Text(36, " = ?", 482, 100)},
      {Text(36, "1 ", 533, 100), Line(569, 585, 126), Text(24, "1", 569, 86), Text(24, "5", 569, 130)}},
     // 88 + 16 + 52 + 16 = 172, from 414. The colon at 36 * 5 div 6 = 30 points between two blanks.
-    {"Divide", Screen600, {0, 5, 6}, &SignDivide, {1, 1, 3}, {0, 5, 8}, 414, 517 + 51, 584,
+    {"Divide", Screen600, {0, 5, 6}, TOperation::Divide, {1, 1, 3}, {0, 5, 8}, 414, 517 + 51, 584,
      {Line(414, 430, 126), Text(24, "5", 414, 86), Text(24, "6", 414, 130),
       Text(36, " ", 430, 100), Text(30, ":", 442, 100), Text(36, " ", 453, 100),
       Text(36, "1 ", 465, 100), Line(501, 517, 126), Text(24, "1", 501, 86), Text(24, "3", 501, 130),
@@ -282,21 +279,21 @@ const TLineRow LineRows[] = {
      {Line(568, 584, 126), Text(24, "5", 568, 86), Text(24, "8", 568, 130)}},
     // 102 + 16 + 16 + 36 = 170, from 415: the whole result's blank is measured, not drawn, so the line
     // ends at 573 and its middle is half a blank left of 500.
-    {"WholeResult", Screen600, {0, 1, 2}, &SignPlus, {0, 1, 2}, {1, 0, 1}, 415, 498 + 51, 573,
+    {"WholeResult", Screen600, {0, 1, 2}, TOperation::Add, {0, 1, 2}, {1, 0, 1}, 415, 498 + 51, 573,
      {Line(415, 431, 126), Text(24, "1", 415, 86), Text(24, "2", 415, 130),
       Text(36, " + ", 431, 100),
       Line(482, 498, 126), Text(24, "1", 482, 86), Text(24, "2", 482, 130),
       Text(36, " = ?", 498, 100)},
      {Text(36, "1", 549, 100)}},
     // 167 + 96 + 125 + 96 = 484, from 258; the minus is as long as "+" at 66 points (50).
-    {"MinusLarge", Screen1080, {2, 3, 4}, &SignMinus, {1, 5, 12}, {1, 1, 3}, 258, 573 + 94, 763,
+    {"MinusLarge", Screen1080, {2, 3, 4}, TOperation::Subtract, {1, 5, 12}, {1, 1, 3}, 258, 573 + 94, 763,
      {Text(66, "2 ", 258, 100), Line(324, 354, 148), Text(44, "3", 324, 76), Text(44, "4", 324, 154),
       Text(66, " ", 354, 100), Line(376, 426, 148), Text(66, " ", 426, 100),
       Text(66, "1 ", 448, 100), Line(514, 573, 148), Text(44, "5", 528, 76), Text(44, "12", 514, 154),
       Text(66, " = ?", 573, 100)},
      {Text(66, "1 ", 667, 100), Line(733, 763, 148), Text(44, "1", 733, 76), Text(44, "3", 733, 154)}},
     // 162 + 30 + 96 + 30 = 318, from 341; the colon at 55 points.
-    {"DivideLarge", Screen1080, {0, 5, 6}, &SignDivide, {1, 1, 4}, {0, 2, 3}, 341, 531 + 94, 655,
+    {"DivideLarge", Screen1080, {0, 5, 6}, TOperation::Divide, {1, 1, 4}, {0, 2, 3}, 341, 531 + 94, 655,
      {Line(341, 371, 148), Text(44, "5", 341, 76), Text(44, "6", 341, 154),
       Text(66, " ", 371, 100), Text(55, ":", 393, 100), Text(66, " ", 413, 100),
       Text(66, "1 ", 435, 100), Line(501, 531, 148), Text(44, "1", 501, 76), Text(44, "4", 501, 154),
@@ -307,32 +304,29 @@ const TLineRow LineRows[] = {
 
 class ExampleLineDrawing : public testing::TestWithParam<TLineRow> {
   protected:
+    TRandomSource Random;
+    TLessonRun Run{Random};
+
     void SetUp() override {
         const TLineRow& Row = GetParam();
-        ExampleFontSize = Row.Setting.ExampleFontSize;
-        BarPenWidth = Row.Setting.BarPenWidth;
-        OperandA = Row.A;
-        OperandB = Row.B;
-        SignText = *Row.Sign;
-        Solution = Row.Solution;
+        Run.ExampleFontSize = Row.Setting.FontSize;
+        Run.Example = {Row.A, Row.B, Row.Solution, Row.Operation};
     }
 };
 
 TEST_P(ExampleLineDrawing, TheQuestionThenTheAnswerStandWhereTheTableSays) {
     const TLineRow& Row = GetParam();
     Surface Drawn, Expected;
-    DrawExampleLine(Drawn.Area());
-    EXPECT_EQ(StartX, Row.StartX);
-    EXPECT_EQ(StartY, 100);
-    EXPECT_EQ(AnswerX, Row.AnswerX) << "right after \" = \"";
-    EXPECT_EQ(AnswerY, 100);
-    EXPECT_EQ(PenX, Row.AnswerX);
+    const TExampleLinePlace Place = DrawExampleLine(Drawn.Area(Row.Setting.BarPenWidth), Run);
+    EXPECT_EQ(Place.StartX, Row.StartX);
+    EXPECT_EQ(Place.StartY, 100);
+    EXPECT_EQ(Place.AnswerX, Row.AnswerX) << "right after \" = \"";
+    EXPECT_EQ(Place.AnswerY, 100);
     Expected.Draw(Row.Question, Row.Setting.BarPenWidth);
     EXPECT_EQ(Difference(Drawn.Image(), Expected.Image()), "") << "the question";
 
     // Below the heading (its bottom at 30) the question mark gives way to the answer.
-    DrawAnswer(Drawn.Area(), Solution);
-    EXPECT_EQ(PenX, Row.PenXAfterAnswer);
+    EXPECT_EQ(DrawAnswer(Drawn.Area(Row.Setting.BarPenWidth), Run, Place, Row.Solution), Row.PenXAfterAnswer);
     Expected.Draw({Clear(Row.AnswerX, 31)}, Row.Setting.BarPenWidth);
     Expected.Draw(Row.Answer, Row.Setting.BarPenWidth);
     EXPECT_EQ(Difference(Drawn.Image(), Expected.Image()), "") << "the answer";
@@ -350,15 +344,19 @@ class Drawing : public testing::Test {
     QWidget Parent;
     TPaintBox* Box = new TPaintBox(&Parent);
     TExampleArea Area;
+    TRandomSource Random;
+    TLessonRun Run{Random};
 
     void SetUp() override {
         Box->resize(560, 190);
-        ExampleFontSize = 36;
-        BarPenWidth = 2;
-        Area = {&Box->Canvas(), Box->width(), Box->height(), 30, 100};
+        Run.ExampleFontSize = 36;
+        Area = {&Box->Canvas(), Box->width(), Box->height(), 30, 100, 2};
         ClearExampleArea(Area);
-        PenX = 20;
-        PenY = 60;
+    }
+    // The example A Operation B with its solution.
+    void SetExample(const TMixedNumber& A, TOperation Operation, const TMixedNumber& B) {
+        Run.Example = {A, B, {}, Operation};
+        Run.Example.Solution = ComputeSolution(Run.Example);
     }
 
     TCanvas& Canvas() { return Box->Canvas(); }
@@ -366,12 +364,9 @@ class Drawing : public testing::Test {
 };
 
 TEST_F(Drawing, TheLineIsCentredAsItWillStandWithTheSolution) {
-    OperandA = {2, 1, 4};
-    OperandB = {1, 1, 2};
-    SignText = SignPlus;
-    Solution = ComputeSolution();
-    DrawExampleLine(Area);
-    DrawAnswer(Area, Solution);
+    SetExample({2, 1, 4}, TOperation::Add, {1, 1, 2});
+    const TExampleLinePlace Place = DrawExampleLine(Area, Run);
+    DrawAnswer(Area, Run, Place, Run.Example.Solution);
     int Leftmost = Box->width(), Rightmost = 0;
     for (int Y = Area.HeadingBottom; Y < Box->height(); ++Y)
         for (int X = 0; X < Box->width(); ++X)
@@ -381,22 +376,19 @@ TEST_F(Drawing, TheLineIsCentredAsItWillStandWithTheSolution) {
             }
     // Within the side bearings of the first and the last glyph.
     EXPECT_NEAR(Leftmost + (Rightmost - Leftmost) / 2, Box->width() / 2, 3);
-    EXPECT_EQ(ExampleLineText(std::nullopt), "2 1/4 + 1 1/2 = ?");
-    EXPECT_EQ(ExampleLineText(Solution), "2 1/4 + 1 1/2 = 3 3/4");
+    EXPECT_EQ(ExampleLineText(Run.Example, std::nullopt), "2 1/4 + 1 1/2 = ?");
+    EXPECT_EQ(ExampleLineText(Run.Example, Run.Example.Solution), "2 1/4 + 1 1/2 = 3 3/4");
 }
 
 TEST_F(Drawing, ARedrawOverTheLineLeavesItAsItWas) {
-    OperandA = {3, 5, 6};
-    OperandB = {1, 1, 3};
-    SignText = SignDivide;
-    Solution = ComputeSolution();
-    DrawExampleLine(Area);
-    ShownAnswer = Solution;
-    AnswerShown = true;
-    DrawAnswer(Area, ShownAnswer);
+    SetExample({3, 5, 6}, TOperation::Divide, {1, 1, 3});
+    const TExampleLinePlace Place = DrawExampleLine(Area, Run);
+    Run.ShownAnswer = Run.Example.Solution;
+    Run.AnswerShown = true;
+    DrawAnswer(Area, Run, Place, Run.ShownAnswer);
     const QImage Once = Box->Image();
-    RedrawExampleLine(Area);
-    RedrawExampleLine(Area);
+    RedrawExampleLine(Area, Run, Place);
+    RedrawExampleLine(Area, Run, Place);
     EXPECT_EQ(Box->Image(), Once);
 }
 
@@ -405,21 +397,25 @@ class Pictures : public testing::Test {
   protected:
     QWidget Parent;
     TPaintBox* Box = new TPaintBox(&Parent);
-    static constexpr int R = 20, CentreX = 30;
+    TRandomSource Random;
+    TLessonRun Run{Random};
+    static constexpr int Unit = 10, R = 20, CentreX = 30;
 
     void SetUp() override {
-        Box->resize(6 * 10, 31 * 10);
-        PictureUnit = 10;
-        PictureFillIndex = 11;    // yellow
-        PictureOutlineIndex = 15; // aqua
+        Box->resize(6 * Unit, 31 * Unit);
+        Run.PictureFillIndex = 11;    // yellow
+        Run.PictureOutlineIndex = 15; // aqua
         PaintPictureBox(Box->Canvas(), Box->width(), Box->height());
+    }
+    void Draw(const TMixedNumber& X) {
+        DrawOperandPicture(Box->Canvas(), Box->width(), Box->height(), Unit, Run, X);
     }
     QColor At(int X, int Y) const { return Box->Image().pixelColor(X, Y); }
     static QColor Fill() { return QColor(255, 255, 0); }
 };
 
 TEST_F(Pictures, ThreeQuartersLeaveTheLowerRightQuarterEmpty) {
-    DrawOperandPicture(Box->Canvas(), Box->width(), Box->height(), {0, 3, 4});
+    Draw({0, 3, 4});
     const int CentreY = R + 10, Off = R / 2;
     EXPECT_EQ(At(CentreX + Off, CentreY - Off), Fill()) << "upper right";
     EXPECT_EQ(At(CentreX - Off, CentreY - Off), Fill()) << "upper left";
@@ -428,7 +424,7 @@ TEST_F(Pictures, ThreeQuartersLeaveTheLowerRightQuarterEmpty) {
 }
 
 TEST_F(Pictures, WholeUnitsAreFullCirclesStackedDownTheBox) {
-    DrawOperandPicture(Box->Canvas(), Box->width(), Box->height(), {2, 0, 1});
+    Draw({2, 0, 1});
     // Circle k is centred 3u + 5u (k - 1) below the top.
     for (int CentreY : {30, 80}) {
         for (int Dx : {-R / 2, R / 2})
@@ -438,7 +434,7 @@ TEST_F(Pictures, WholeUnitsAreFullCirclesStackedDownTheBox) {
 }
 
 TEST_F(Pictures, TheFractionFollowsTheWholeCircles) {
-    DrawOperandPicture(Box->Canvas(), Box->width(), Box->height(), {1, 1, 2});
+    Draw({1, 1, 2});
     EXPECT_EQ(At(CentreX, 30), Fill());
     EXPECT_EQ(At(CentreX, 80 - R / 2), Fill()) << "upper half of the second circle";
     EXPECT_EQ(At(CentreX, 80 + R / 2), Colours::Navy) << "its lower half is not drawn";

@@ -12,7 +12,6 @@
 #include "support/MixedNumberPrinting.h"
 #include "toolkit/Screen.h"
 #include "toolkit/support/QtPrinting.h"
-#include "toolkit/Windows.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -48,16 +47,19 @@ QString AccessibleName(QWidget* Widget) {
 
 class LessonWindow : public RunningLesson {
   protected:
+    // The solution of the example that stands.
+    const TMixedNumber& Solution = Run.Example.Solution;
+
     // The pupil leaves the lesson by the close box and comes back to the same lesson through the continue
     // dialog and the greeting, which shows the lesson window afresh.
     void RepeatTheLesson() {
         Form->close();
-        auto* Continue = static_cast<TFormRestart*>(FormRestart);
+        TFormRestart* Continue = Program.Windows.Continue;
         ASSERT_TRUE(QTest::qWaitForWindowActive(Continue));
         Continue->RadioButton1->click();
         ASSERT_TRUE(Continue->BitBtn2->isEnabled());
         Continue->BitBtn2->click();
-        auto* Greeting = static_cast<TForm3*>(Form3);
+        TForm3* Greeting = Program.Windows.Greeting;
         ASSERT_TRUE(QTest::qWaitForWindowActive(Greeting));
         Greeting->Edit1->setText(QStringLiteral("Маша"));
         Greeting->BitBtn1->click();
@@ -86,11 +88,12 @@ class LessonWindow : public RunningLesson {
     }
     QString Message() const { return Form->LabelMessage->text(); }
     // Replaces the example the runner made and draws it again, as a lesson that made it would have.
-    void SetExample(const TMixedNumber& A, const std::string& Sign, const TMixedNumber& B) {
-        OperandA = A;
-        OperandB = B;
-        SignText = Sign;
-        Solution = ComputeSolution();
+    void SetExample(const TMixedNumber& A, TOperation Operation, const TMixedNumber& B) {
+        TExample& Example = Program.State.Lesson.Example;
+        Example.OperandA = A;
+        Example.OperandB = B;
+        Example.Operation = Operation;
+        Example.Solution = ComputeSolution(Example);
         Form->DrawOperandPictures();
         Form->ClearExampleArea();
         Form->DrawExample();
@@ -107,7 +110,7 @@ TEST_F(LessonWindow, ALessonAnsweredThroughTheKeyboardOnly) {
     EXPECT_EQ(Focused(), Form->SpinEditIntPart);
 
     for (int Example = 1; Example <= 8; ++Example) {
-        ASSERT_EQ(ExampleNo, Example);
+        ASSERT_EQ(Run.ExampleNo, Example);
         TypeAnswer(Solution);
         Press(Qt::Key_Return);
         ASSERT_EQ(Message(), QStringLiteral("ПРАВИЛЬНО!")) << "example " << Example;
@@ -129,7 +132,7 @@ TEST_F(LessonWindow, EnterWithOkDisabledMovesToTheNextControl) {
     Form->SpinEditNum->setFocus();
     Press(Qt::Key_Return);
     EXPECT_EQ(Focused(), Form->SpinEditDen);
-    EXPECT_EQ(ExampleNo, 1);
+    EXPECT_EQ(Run.ExampleNo, 1);
 }
 
 TEST_F(LessonWindow, ThePopupMenuGoesWithTheButtons) {
@@ -155,7 +158,7 @@ TEST_F(LessonWindow, ThePopupMenuGoesWithTheButtons) {
     InStep();
     EXPECT_FALSE(Form->N1->isEnabled());
     Form->N3->trigger();
-    EXPECT_EQ(ExampleNo, 2);
+    EXPECT_EQ(Run.ExampleNo, 2);
     InStep();
     EXPECT_TRUE(Form->N1->isEnabled());
 }
@@ -182,8 +185,8 @@ TEST_F(LessonWindow, TheCodeWordOpensTheCreditsInEitherLayout) {
 TEST_F(LessonWindow, ReturningFromTheCreditsKeepsTheLessonAsItIs) {
     TypeAnswer({Solution.Whole + 1, Solution.Num, Solution.Den});
     Press(Qt::Key_Return);
-    ASSERT_EQ(ErrorCount, 1);
-    const auto Order = Kinds(ExampleOrder);
+    ASSERT_EQ(Run.ErrorCount, 1);
+    const auto Order = Kinds(Run.ExampleOrder);
     const TMixedNumber Example = Solution;
 
     TypeCharacters(QStringLiteral("credit"));
@@ -191,18 +194,18 @@ TEST_F(LessonWindow, ReturningFromTheCreditsKeepsTheLessonAsItIs) {
     ReturnToTheLessonWindow();
     // The activation has been handled by now; a restart would have counted the lesson and armed the start
     // timer.
-    EXPECT_EQ(LessonRunCount, 1);
+    EXPECT_EQ(Run.LessonRunCount, 1);
     EXPECT_FALSE(Form->Timer1->isActive());
-    EXPECT_EQ(ExampleNo, 1);
-    EXPECT_EQ(ErrorCount, 1);
-    EXPECT_EQ(Kinds(ExampleOrder), Order);
+    EXPECT_EQ(Run.ExampleNo, 1);
+    EXPECT_EQ(Run.ErrorCount, 1);
+    EXPECT_EQ(Kinds(Run.ExampleOrder), Order);
     EXPECT_EQ(Solution, Example);
     EXPECT_EQ(Message(), QStringLiteral("ОШИБКА!"));
 
     // Closed, and shown again for the next lesson by another window, the window starts a new lesson.
     RepeatTheLesson();
-    ASSERT_TRUE(QTest::qWaitFor([] { return LessonRunCount == 2 && ExampleNo == 1; }));
-    EXPECT_EQ(ErrorCount, 0);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Run.LessonRunCount == 2 && Run.ExampleNo == 1; }));
+    EXPECT_EQ(Run.ErrorCount, 0);
 }
 
 TEST_F(LessonWindow, LayoutFollowsTheScreen) {
@@ -264,7 +267,7 @@ TEST_F(LessonWindow, AScreenReaderFindsEveryPartByName) {
     EXPECT_EQ(AccessibleName(Form), QStringLiteral("Урок 1. Сложение обыкновенных дробей"));
     EXPECT_EQ(AccessibleName(Form->PanelHelp), QString::fromStdString(PromptText));
 
-    SetExample({2, 1, 4}, SignPlus, {1, 1, 2});
+    SetExample({2, 1, 4}, TOperation::Add, {1, 1, 2});
     EXPECT_EQ(AccessibleName(Form->PaintBox1), QStringLiteral("2 1/4 + 1 1/2 = ?"));
     EXPECT_EQ(AccessibleName(Form->PaintBoxLeft), QStringLiteral("2 1/4"));
     Form->SpinEditIntPart->setValue(3);
@@ -283,7 +286,7 @@ TEST_F(LessonWindow, AScreenReaderFindsEveryPartByName) {
 TEST_F(LessonWindow, ThePeriodicRedrawPaintsTheExampleAndThePicturesAgain) {
     EXPECT_TRUE(Form->Timer3->isActive());
     EXPECT_EQ(Form->Timer3->interval(), 2000);
-    SetExample({1, 1, 2}, SignPlus, {0, 1, 3});
+    SetExample({1, 1, 2}, TOperation::Add, {0, 1, 3});
     const QImage Example = Form->PaintBox1->Image();
     Form->PaintBox1->Image().fill(Qt::transparent);
     Form->PaintBoxLeft->Image().fill(Qt::transparent);
@@ -296,9 +299,10 @@ TEST_F(LessonWindow, ThePeriodicRedrawPaintsTheExampleAndThePicturesAgain) {
                 ASSERT_EQ(Form->PaintBox1->Image().pixelColor(X, Y), Colours::Navy) << X << "," << Y;
             }
     EXPECT_GT(Navy, 100);
-    const TRgb& Colour = PictureColours[static_cast<std::size_t>(PictureFillIndex)];
+    const TRgb& Colour = PictureColours[static_cast<std::size_t>(Run.PictureFillIndex)];
     const QRgb Fill = qRgb(Colour.Red, Colour.Green, Colour.Blue);
-    EXPECT_EQ(Form->PaintBoxLeft->Image().pixel(Form->PaintBoxLeft->width() / 2, 3 * PictureUnit), Fill);
+    EXPECT_EQ(Form->PaintBoxLeft->Image().pixel(Form->PaintBoxLeft->width() / 2, 3 * Form->PictureUnit),
+              Fill);
 }
 
 TEST_F(LessonWindow, ThePromptGlidesBetweenTheMargins) {
@@ -331,7 +335,7 @@ TEST_F(LessonWindow, TheFirstDigitOfANewExampleReplacesItsZeroInTheFocusedField)
     Press(Qt::Key_Home);
     QTest::sendKeyEvent(QTest::Click, Focused(), Qt::Key(QChar(u'Д').unicode()), QStringLiteral("д"),
                         Qt::AltModifier);
-    ASSERT_EQ(ExampleNo, 2);
+    ASSERT_EQ(Run.ExampleNo, 2);
     ASSERT_EQ(Focused(), Form->SpinEditIntPart);
     Type(QStringLiteral("5"));
     EXPECT_EQ(Form->SpinEditIntPart->text(), QStringLiteral("5"));
@@ -369,9 +373,9 @@ TEST_F(LessonWindow, AMnemonicActsAtTheMomentOfItsKeyAndOnlyWhileItsCommandIsEna
     for (const TStep& Step : Steps) {
         SCOPED_TRACE(Step.Name);
         Step.Do();
-        EXPECT_EQ(ExampleNo, Step.Example);
+        EXPECT_EQ(Run.ExampleNo, Step.Example);
         EXPECT_EQ(Message(), Step.Message);
-        EXPECT_EQ(ErrorCount, Step.Errors);
+        EXPECT_EQ(Run.ErrorCount, Step.Errors);
         EXPECT_FALSE(Form->BitBtn1->isDown() || Form->BitBtn2->isDown()) << "no click is left pending";
     }
     EXPECT_EQ(Form->ShapeP1->BrushColour(), Colours::Green);
@@ -379,7 +383,7 @@ TEST_F(LessonWindow, AMnemonicActsAtTheMomentOfItsKeyAndOnlyWhileItsCommandIsEna
 }
 
 TEST_F(LessonWindow, AnEmptiedFieldIsJudgedAndShownAsZero) {
-    SetExample({0, 3, 4}, SignPlus, {0, 2, 4});
+    SetExample({0, 3, 4}, TOperation::Add, {0, 2, 4});
     ASSERT_EQ(Solution, (TMixedNumber{1, 1, 4}));
     TypeAnswer(Solution);
     Form->SpinEditNum->setFocus();
@@ -387,8 +391,8 @@ TEST_F(LessonWindow, AnEmptiedFieldIsJudgedAndShownAsZero) {
     ASSERT_TRUE(Form->SpinEditNum->text().isEmpty());
     Press(Qt::Key_Return);
     EXPECT_EQ(Message(), QStringLiteral("ОШИБКА!"));
-    EXPECT_EQ(ErrorCount, 1);
-    EXPECT_EQ(RawAnswer, (TMixedNumber{1, 0, 1}));
+    EXPECT_EQ(Run.ErrorCount, 1);
+    EXPECT_EQ(Run.RawAnswer, (TMixedNumber{1, 0, 1}));
     // The fields show what was judged, not the right answer beside the error.
     EXPECT_EQ(Form->SpinEditIntPart->text(), QStringLiteral("1"));
     EXPECT_EQ(Form->SpinEditNum->text(), QStringLiteral("0"));
@@ -407,11 +411,11 @@ TEST_F(LessonWindow, TheAnswerFieldsTakeDigitsOnly) {
 }
 
 TEST_F(LessonWindow, ANewLessonStartsWithoutThePreviousExampleAndItsPictures) {
-    SetExample({1, 1, 2}, SignPlus, {0, 1, 3});
+    SetExample({1, 1, 2}, TOperation::Add, {0, 1, 3});
     ASSERT_GT(Pixels(Form->PaintBox1->Image(), Colours::Navy), 100);
     RepeatTheLesson();
-    ASSERT_TRUE(QTest::qWaitFor([] { return LessonRunCount == 2; }));
-    ASSERT_EQ(ExampleNo, 0) << "the first example comes only with the start timer";
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Run.LessonRunCount == 2; }));
+    ASSERT_EQ(Run.ExampleNo, 0) << "the first example comes only with the start timer";
     EXPECT_EQ(Pixels(Form->PaintBox1->Image(), Colours::Navy), 0) << "the example is gone";
     for (TPaintBox* Box : {Form->PaintBoxLeft, Form->PaintBoxRight}) {
         SCOPED_TRACE(Box->objectName().toStdString());
@@ -419,7 +423,7 @@ TEST_F(LessonWindow, ANewLessonStartsWithoutThePreviousExampleAndItsPictures) {
         EXPECT_TRUE(AccessibleName(Box).isEmpty());
     }
     EXPECT_TRUE(AccessibleName(Form->PaintBox1).isEmpty());
-    ASSERT_TRUE(QTest::qWaitFor([] { return ExampleNo == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Run.ExampleNo == 1; }));
 }
 
 } // namespace

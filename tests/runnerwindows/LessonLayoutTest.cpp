@@ -274,8 +274,9 @@ TSize SizeOf(const QWidget* Widget) {
 // The lesson window as program start creates it, on whichever screen this process was given.
 class LessonLayout : public testing::Test {
   protected:
+    TProgram& Program = CreateProgramWindows();
+    TLessonForm* Form = Program.Windows.Lesson;
     const TScreenLayout* Row = nullptr;
-    TLessonForm* Form = nullptr;
 
     void SetUp() override {
         const TSize Screen{ScreenWidth(), ScreenHeight()};
@@ -288,15 +289,13 @@ class LessonLayout : public testing::Test {
             if (Layout.Screen == Screen) Row = &Layout;
         ASSERT_NE(Row, nullptr) << "no layout row for a " << Screen.Width << " x " << Screen.Height
                                 << " screen: work one out by hand and add it";
-        CreateProgramWindows();
-        Form = LessonForm;
     }
     void TearDown() override { DestroyProgramWindows(); }
 
     // The sizes the rows were worked out from; anything else here makes every expected rectangle moot.
     void ExpectMeasuredInputs() const {
         const TMeasured& In = Row->In;
-        EXPECT_EQ(BaseFontSize, In.BaseFontSize) << "the greeting's base size";
+        EXPECT_EQ(Program.State.Sizes.BaseFontSize, In.BaseFontSize) << "the greeting's base size";
         EXPECT_EQ((TSize{Form->ClientWidth(), Form->ClientHeight()}), In.Client) << "client area";
         EXPECT_EQ(SizeOf(Form->Label2), In.Label2) << "Label2";
         EXPECT_EQ(SizeOf(Form->LabelIntPart), In.LabelIntPart) << "LabelIntPart";
@@ -314,8 +313,8 @@ class LessonLayout : public testing::Test {
     // Every control that the creation places, and every font it sets.
     void ExpectCreationLayout() const {
         const TExpected& Out = Row->Out;
-        EXPECT_EQ(PictureUnit, Out.PictureUnit);
-        EXPECT_EQ(BarPenWidth, Out.BarPenWidth);
+        EXPECT_EQ(Form->PictureUnit, Out.PictureUnit);
+        EXPECT_EQ(Form->BarPenWidth, Out.BarPenWidth);
         const QRect Frame = Form->frameGeometry();
         EXPECT_EQ((TRect{Frame.x(), Frame.y(), Frame.width(), Frame.height()}),
                   (TRect{0, 0, Row->Screen.Width, Row->Screen.Height}))
@@ -390,10 +389,10 @@ TEST_F(LessonLayout, AtCreation) {
 }
 
 TEST_F(LessonLayout, ShownForALessonNothingMovesAndTheTextsAreCentred) {
-    SeedRandom(5);
-    OpenLessonWindow(1, "Маша");
+    Program.State.Random.Seed(5);
+    OpenLessonWindow(Program, 1, "Маша");
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form));
-    ASSERT_TRUE(QTest::qWaitFor([] { return ExampleNo == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Program.State.Lesson.ExampleNo == 1; }));
     ExpectMeasuredInputs();
     ExpectCreationLayout();
 

@@ -15,17 +15,17 @@
 
 class RunningLesson : public testing::Test {
   protected:
-    TLessonForm* Form = nullptr;
-    TFormLabel* Credits = nullptr;
+    TProgram& Program = CreateProgramWindows();
+    TLessonForm* Form = Program.Windows.Lesson;
+    TFormLabel* Credits = Program.Windows.Credits;
+    // The lesson the window runs, as the runner's steps leave it.
+    const TLessonRun& Run = Program.State.Lesson;
 
     void SetUp() override {
-        CreateProgramWindows();
-        SeedRandom(5);
-        OpenLessonWindow(1, "Маша");
-        Form = LessonForm;
-        Credits = FormLabel;
+        Program.State.Random.Seed(5);
+        OpenLessonWindow(Program, 1, "Маша");
         ASSERT_TRUE(QTest::qWaitForWindowActive(Form));
-        ASSERT_TRUE(QTest::qWaitFor([] { return LessonRunCount == 1 && ExampleNo == 1; }));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return Run.LessonRunCount == 1 && Run.ExampleNo == 1; }));
     }
     void TearDown() override { DestroyProgramWindows(); }
 };

@@ -16,39 +16,53 @@
 struct TSampledExample {
     int Kind;
     TMixedNumber A, B, Solution;
-    std::string Sign;
+    TOperation Operation;
+    std::string Sign; // as the example is written: " + ", " - ", " · ", " : "
     std::int32_t RunCount;
+    // The lesson run the example came from, with its unit's state as it stands when the check runs.
+    const TLessonRun* Run;
 };
+
+// The running unit of E's lesson as its own type, for what only that lesson keeps.
+template <class TUnit> const TUnit& UnitOf(const TSampledExample& E) {
+    return E.Run->UnitAs<TUnit>();
+}
 
 inline long long SoakRuns(long long Default) {
     if (const char* Text = std::getenv("ZORBALIT_SOAK_RUNS")) return std::atoll(Text);
     return Default;
 }
 
-// One lesson start of LessonNo followed by its eight examples; Check sees each one.
-inline void RunOneLesson(TRecordingView& View, const std::function<void(const TSampledExample&)>& Check) {
-    StartLesson(View);
+inline TSampledExample SampleOf(const TLessonRun& Run) {
+    const TExample& X = Run.Example;
+    return {Run.ExampleKind,         X.OperandA,         X.OperandB, X.Solution, X.Operation,
+            SignTextOf(X.Operation), Run.LessonRunCount, &Run};
+}
+
+// One lesson start of Lesson followed by its eight examples; Check sees each one.
+inline void RunOneLesson(TLessonRun& Run, TRecordingView& View, int Lesson,
+                         const std::function<void(const TSampledExample&)>& Check) {
+    StartLesson(Run, View, {Lesson, "Маша"}, 32);
     for (int Example = 1; Example <= 8; ++Example) {
-        AdvanceToNextExample(View);
-        Check(TSampledExample{ExampleKind, OperandA, OperandB, Solution, SignText, LessonRunCount});
+        AdvanceToNextExample(Run, View);
+        Check(SampleOf(Run));
     }
 }
 
 using TLessonExamples = std::vector<TSampledExample>;
 
-// Starts Runs lessons of Lesson from Seed, LessonRunCount counting from 1, until a check has failed, and
+// Starts Runs lessons of Lesson from Seed, the run count counting from 1, until a check has failed, and
 // hands each lesson's eight examples, in the order they were made, to Check while the lesson's state is
 // still that lesson's.
 inline void SampleLessons(int Lesson, std::uint32_t Seed, long long Runs,
                           const std::function<void(const TLessonExamples&)>& Check) {
-    LessonNo = Lesson;
-    SeedRandom(Seed);
-    LessonRunCount = 0;
+    TRandomSource Source(Seed);
+    TLessonRun Run(Source);
     TRecordingView View;
     TLessonExamples Examples;
-    for (long long Run = 0; Run < Runs && !testing::Test::HasFailure(); ++Run) {
+    for (long long Count = 0; Count < Runs && !testing::Test::HasFailure(); ++Count) {
         Examples.clear();
-        RunOneLesson(View, [&](const TSampledExample& E) { Examples.push_back(E); });
+        RunOneLesson(Run, View, Lesson, [&](const TSampledExample& E) { Examples.push_back(E); });
         Check(Examples);
     }
 }
@@ -56,9 +70,9 @@ inline void SampleLessons(int Lesson, std::uint32_t Seed, long long Runs,
 // The same, one example at a time.
 inline void SampleExamples(int Lesson, std::uint32_t Seed, long long Runs,
                            const std::function<void(const TSampledExample&)>& Check) {
-    LessonNo = Lesson;
-    SeedRandom(Seed);
-    LessonRunCount = 0;
+    TRandomSource Source(Seed);
+    TLessonRun Run(Source);
     TRecordingView View;
-    for (long long Run = 0; Run < Runs && !testing::Test::HasFailure(); ++Run) RunOneLesson(View, Check);
+    for (long long Count = 0; Count < Runs && !testing::Test::HasFailure(); ++Count)
+        RunOneLesson(Run, View, Lesson, Check);
 }

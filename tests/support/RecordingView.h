@@ -24,6 +24,7 @@ struct TRecordingView : TLessonView {
     TMixedNumber Fields;
     bool StartTimerArmed = false, ScrollerRunning = false, ScrollerRightFirst = false, RedrawRunning = false;
     bool Finished = false;
+    TLessonOutcome Outcome; // what the eighth Next handed over
     int ExamplesDrawn = 0;
     std::vector<TMixedNumber> AnswersDrawn;
 
@@ -61,17 +62,20 @@ struct TRecordingView : TLessonView {
     void StopPromptScroller() override { ScrollerRunning = false; }
     void StartPeriodicRedraw() override { RedrawRunning = true; }
     void StopPeriodicRedraw() override { RedrawRunning = false; }
-    void FinishLesson() override { Finished = true; }
+    void FinishLesson(const TLessonOutcome& Given) override {
+        Finished = true;
+        Outcome = Given;
+    }
 };
 
 // Makes the lesson's next example the way a pupil gets there: the first one as the start timer makes it,
 // every later one by the right answer and Next.
-inline void AdvanceToNextExample(TRecordingView& View) {
-    if (LessonStep == TLessonStep::Starting) {
-        MakeNextExample(View);
+inline void AdvanceToNextExample(TLessonRun& Run, TRecordingView& View) {
+    if (Run.Step == TLessonStep::Starting) {
+        MakeNextExample(Run, View);
         return;
     }
-    View.Type(Solution);
-    JudgeAnswer(View);
-    NextExampleOrFinish(View);
+    View.Type(Run.Example.Solution);
+    JudgeAnswer(Run, View);
+    NextExampleOrFinish(Run, View);
 }

@@ -185,11 +185,13 @@ TEST(ExamplesTool, FailedWriteEndsWithAMessageAndStatusOne) {
         TFullDisk Disk;
         std::ostream Out(&Disk);
         std::ostringstream Err;
-        EXPECT_EQ(RunExamplesTool({Command, "--runs", "20000", "--first-run-count", "0"}, Out, Err), 1)
+        long long Started = 0;
+        EXPECT_EQ(RunExamplesTool({Command, "--runs", "20000", "--first-run-count", "0"}, Out, Err, &Started),
+                  1)
             << Command;
         EXPECT_EQ(Err.str(), "zorbalit-examples: cannot write the output\n") << Command;
         if (std::string(Command) == "dump") {
-            EXPECT_EQ(LessonRunCount, 1) << "the dump went on after its output had failed";
+            EXPECT_EQ(Started, 1) << "the dump went on after its output had failed";
         }
     }
 }

@@ -10,6 +10,7 @@
 //   scroller and periodic redraw running, as a share of one core.
 
 #include "app/ProgramStart.h"
+#include "lessons/LessonContract.h"
 #include "random/RandomSource.h"
 #include "runner/LessonForm.h"
 #include "runner/LessonRunner.h"
@@ -75,34 +76,37 @@ double ProcessorSeconds() {
 }
 
 // A new example with a mixed number on both sides, so that the answer drawn is the widest there is.
-void NewExample() {
+void NewExample(TProgram& Program) {
+    TLessonRun& Run = Program.State.Lesson;
+    TLessonForm& Window = *Program.Windows.Lesson;
     // Through the runner's own steps: a right answer and Next, or a fresh lesson after the eighth example
     // (the eighth Next would hand over to the summary, which is not what is measured here).
-    if (LessonStep == TLessonStep::Awaiting) {
-        LessonForm->SpinEditIntPart->setValue(Solution.Whole);
-        LessonForm->SpinEditNum->setValue(Solution.Num);
-        LessonForm->SpinEditDen->setValue(Solution.Den);
-        JudgeAnswer(*LessonForm);
+    if (Run.Step == TLessonStep::Awaiting) {
+        Window.SpinEditIntPart->setValue(Run.Example.Solution.Whole);
+        Window.SpinEditNum->setValue(Run.Example.Solution.Num);
+        Window.SpinEditDen->setValue(Run.Example.Solution.Den);
+        JudgeAnswer(Run, Window);
     }
-    if (LessonStep == TLessonStep::Solved && ExampleNo < 8)
-        NextExampleOrFinish(*LessonForm);
+    if (Run.Step == TLessonStep::Solved && Run.ExampleNo < 8)
+        NextExampleOrFinish(Run, Window);
     else {
-        StartLesson(*LessonForm);
-        MakeNextExample(*LessonForm);
+        StartLesson(Run, Window, Program.State.Choice, Program.State.Sizes.BaseFontSize);
+        MakeNextExample(Run, Window);
     }
-    OperandA = {12, 11, 12};
-    OperandB = {9, 9, 10};
-    SignText = SignPlus;
-    Solution = ComputeSolution();
-    LessonForm->DrawOperandPictures();
-    LessonForm->ClearExampleArea();
-    LessonForm->DrawExample();
+    TExample& Example = Run.Example;
+    Example.OperandA = {12, 11, 12};
+    Example.OperandB = {9, 9, 10};
+    Example.Operation = TOperation::Add;
+    Example.Solution = ComputeSolution(Example);
+    Window.DrawOperandPictures();
+    Window.ClearExampleArea();
+    Window.DrawExample();
 }
 
-void Enter(const TMixedNumber& Answer) {
-    LessonForm->SpinEditIntPart->setValue(Answer.Whole);
-    LessonForm->SpinEditNum->setValue(Answer.Num);
-    LessonForm->SpinEditDen->setValue(Answer.Den);
+void Enter(TLessonForm& Window, const TMixedNumber& Answer) {
+    Window.SpinEditIntPart->setValue(Answer.Whole);
+    Window.SpinEditNum->setValue(Answer.Num);
+    Window.SpinEditDen->setValue(Answer.Den);
 }
 
 } // namespace
@@ -131,14 +135,16 @@ int main(int argc, char** argv) {
     QApplication Application(QtArgc, argv);
     if (!ScreenFile.empty()) std::filesystem::remove(ScreenFile);
 
-    CreateProgramWindows();
-    SeedRandom(1);
-    OpenLessonWindow(1, "Маша");
+    TProgram& Program = CreateProgramWindows();
+    Program.State.Random.Seed(1);
+    OpenLessonWindow(Program, 1, "Маша");
+    const TLessonRun& Run = Program.State.Lesson;
+    TLessonForm* const Window = Program.Windows.Lesson;
     QElapsedTimer Waited;
     Waited.start();
-    while (ExampleNo != 1 && Waited.elapsed() < 5000)
+    while (Run.ExampleNo != 1 && Waited.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    if (ExampleNo != 1) {
+    if (Run.ExampleNo != 1) {
         std::fputs("the lesson did not start\n", stderr);
         return 1;
     }
@@ -147,36 +153,37 @@ int main(int argc, char** argv) {
 
     TPaintWatch Watch;
     for (QWidget* Widget :
-         {static_cast<QWidget*>(LessonForm->LabelMessage), static_cast<QWidget*>(LessonForm->PaintBox1)})
+         {static_cast<QWidget*>(Window->LabelMessage), static_cast<QWidget*>(Window->PaintBox1)})
         Widget->installEventFilter(&Watch);
     // The timers would paint in between; they are measured on their own below.
-    LessonForm->Timer2->stop();
-    LessonForm->Timer3->stop();
+    Window->Timer2->stop();
+    Window->Timer3->stop();
 
     std::vector<double> Right, Wrong, Redraw, RedrawDrawing;
-    for (int Run = 0; Run < Iterations; ++Run) {
-        NewExample();
-        LessonForm->Timer3->stop();
-        Enter({Solution.Whole + 1, Solution.Num, Solution.Den});
+    const TMixedNumber& Solution = Run.Example.Solution;
+    for (int Iteration = 0; Iteration < Iterations; ++Iteration) {
+        NewExample(Program);
+        Window->Timer3->stop();
+        Enter(*Window, {Solution.Whole + 1, Solution.Num, Solution.Den});
         Settle();
         Watch.Painted = false;
         auto Start = Clock::now();
-        QTest::mouseClick(LessonForm->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(Window->BitBtn1, Qt::LeftButton);
         WaitForPaint(Watch);
         Wrong.push_back(Milliseconds(Clock::now() - Start));
 
-        Enter(Solution);
+        Enter(*Window, Solution);
         Settle();
         Watch.Painted = false;
         Start = Clock::now();
-        QTest::mouseClick(LessonForm->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(Window->BitBtn1, Qt::LeftButton);
         WaitForPaint(Watch);
         Right.push_back(Milliseconds(Clock::now() - Start));
 
         Settle();
         Watch.Painted = false;
         Start = Clock::now();
-        LessonForm->Timer3Timer();
+        Window->Timer3Timer();
         RedrawDrawing.push_back(Milliseconds(Clock::now() - Start));
         WaitForPaint(Watch);
         Redraw.push_back(Milliseconds(Clock::now() - Start));
@@ -187,8 +194,8 @@ int main(int argc, char** argv) {
     Report("one periodic redraw, painted", Redraw);
 
     // Waiting for an answer: the prompt glides and the example is redrawn every two seconds.
-    NewExample();
-    LessonForm->StartPromptScroller(true);
+    NewExample(Program);
+    Window->StartPromptScroller(true);
     Settle();
     const double ProcessorBefore = ProcessorSeconds();
     const auto WallBefore = Clock::now();

@@ -1,7 +1,7 @@
 #include "ExamplesTool.h"
 #include "SampleCounts.h"
 
-#include "lessons/LessonTable.h"
+#include "lessons/LessonCatalogue.h"
 #include "random/RandomSource.h"
 #include "runner/LessonRunner.h"
 
@@ -29,13 +29,16 @@ struct TOptions {
 // A lesson window without a screen. It answers every example right, so that the tool moves through a
 // lesson by the runner's own steps.
 struct TProbeView final : TLessonView {
+    explicit TProbeView(const TLessonRun& Running) : Run(Running) {}
+    const TLessonRun& Run;
+
     void SetAnswerFieldsToZero() override {}
     void SetCaption(const std::string&) override {}
     void ShowGreeting(const std::string&) override {}
     void SetProgressMark(int, TLessonColour) override {}
     void EnableCommands(bool, bool) override {}
     void FocusControl(TLessonControl) override {}
-    TMixedNumber ReadAnswerFields() override { return Solution; }
+    TMixedNumber ReadAnswerFields() override { return Run.Example.Solution; }
     void DrawOperandPictures() override {}
     void ClearExampleArea() override {}
     void DrawExample() override {}
@@ -46,7 +49,7 @@ struct TProbeView final : TLessonView {
     void StopPromptScroller() override {}
     void StartPeriodicRedraw() override {}
     void StopPeriodicRedraw() override {}
-    void FinishLesson() override {}
+    void FinishLesson(const TLessonOutcome&) override {}
 };
 
 template <typename T> std::optional<T> ParseNumber(const std::string& Text) {
@@ -179,10 +182,17 @@ std::optional<TOptions> ParseOptions(const std::vector<std::string>& Arguments, 
     return Options;
 }
 
-const char* SignSymbol(const std::string& Sign) {
-    if (Sign == SignMinus) return "-";
-    if (Sign == SignTimes) return "*";
-    if (Sign == SignDivide) return ":";
+const char* SignSymbol(TOperation Operation) {
+    switch (Operation) {
+    case TOperation::Subtract:
+        return "-";
+    case TOperation::Multiply:
+        return "*";
+    case TOperation::Divide:
+        return ":";
+    case TOperation::Add:
+        break;
+    }
     return "+";
 }
 
@@ -205,7 +215,8 @@ void PrintMicros(std::ostream& Out, const TTimeCounts& Counts) {
 
 } // namespace
 
-int RunExamplesTool(const std::vector<std::string>& Arguments, std::ostream& Out, std::ostream& Err) {
+int RunExamplesTool(const std::vector<std::string>& Arguments, std::ostream& Out, std::ostream& Err,
+                    long long* LessonStarts) {
     std::string Problem;
     const std::optional<TOptions> Options = ParseOptions(Arguments, Problem);
     if (!Options) {
@@ -213,44 +224,48 @@ int RunExamplesTool(const std::vector<std::string>& Arguments, std::ostream& Out
         return 2;
     }
 
-    SeedRandom(Options->Seed);
-    LessonNo = Options->Lesson;
-    LessonRunCount = Options->FirstRunCount;
-    PupilName = "examples";
-    BaseFontSize = 24;
+    TRandomSource Source(Options->Seed);
+    TLessonRun Lesson(Source);
+    Lesson.LessonRunCount = Options->FirstRunCount;
+    const TPupilChoice Choice{Options->Lesson, "examples"};
 
     const bool Dump = Options->Command == "dump";
     std::map<int, TKindCounts> ByKind;
-    TProbeView View;
+    TProbeView View(Lesson);
     const auto Begin = Clock::now();
     long long Examples = 0;
     // A dump stops at the first failed write; nothing after it could be read.
+    long long Started = 0;
     for (long long Run = 0; Run < Options->Runs && Out; ++Run) {
-        StartLesson(View);
+        StartLesson(Lesson, View, Choice, 24);
+        ++Started;
         for (int Example = 1; Example <= 8; ++Example) {
             const auto Start = Clock::now();
             if (Example == 1) {
-                MakeNextExample(View);
+                MakeNextExample(Lesson, View);
             } else {
-                JudgeAnswer(View);
-                NextExampleOrFinish(View);
+                JudgeAnswer(Lesson, View);
+                NextExampleOrFinish(Lesson, View);
             }
             const auto Nanos =
                 std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - Start).count();
             ++Examples;
             if (Dump) {
-                Out << LessonRunCount << ' ' << ExampleKind << ' ' << SignSymbol(SignText) << ' '
-                    << OperandA.Whole << ' ' << OperandA.Num << ' ' << OperandA.Den << ' ' << OperandB.Whole
-                    << ' ' << OperandB.Num << ' ' << OperandB.Den << ' ' << Solution.Whole << ' '
-                    << Solution.Num << ' ' << Solution.Den << ' ' << ExampleDraws << '\n';
+                const TExample& X = Lesson.Example;
+                Out << Lesson.LessonRunCount << ' ' << Lesson.ExampleKind << ' ' << SignSymbol(X.Operation)
+                    << ' ' << X.OperandA.Whole << ' ' << X.OperandA.Num << ' ' << X.OperandA.Den << ' '
+                    << X.OperandB.Whole << ' ' << X.OperandB.Num << ' ' << X.OperandB.Den << ' '
+                    << X.Solution.Whole << ' ' << X.Solution.Num << ' ' << X.Solution.Den << ' '
+                    << Lesson.ExampleDraws << '\n';
             } else {
-                TKindCounts& Counts = ByKind[ExampleKind];
-                AddDraws(Counts.Draws, ExampleDraws);
+                TKindCounts& Counts = ByKind[Lesson.ExampleKind];
+                AddDraws(Counts.Draws, Lesson.ExampleDraws);
                 AddNanos(Counts.Nanos, static_cast<std::uint64_t>(Nanos));
             }
         }
     }
     const double Seconds = std::chrono::duration<double>(Clock::now() - Begin).count();
+    if (LessonStarts != nullptr) *LessonStarts = Started;
 
     if (!Dump) {
         Out << std::fixed << std::setprecision(2);

@@ -9,4 +9,6 @@
 // Returns the exit status: 0 on success; 2 on bad arguments or an unknown lesson (one line on err, nothing
 // on out); 1 when out fails to take the output (one line on err), for a cut-off dump must not pass for a
 // whole one.
-int RunExamplesTool(const std::vector<std::string>& Arguments, std::ostream& Out, std::ostream& Err);
+// LessonStarts, when given, receives the number of lessons the tool started.
+int RunExamplesTool(const std::vector<std::string>& Arguments, std::ostream& Out, std::ostream& Err,
+                    long long* LessonStarts = nullptr);

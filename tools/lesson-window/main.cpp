@@ -5,7 +5,7 @@
 // one of its windows ends it.
 
 #include "app/ProgramStart.h"
-#include "lessons/LessonTable.h"
+#include "lessons/LessonCatalogue.h"
 #include "random/RandomSource.h"
 
 #include <QApplication>
@@ -48,9 +48,9 @@ int main(int argc, char** argv) {
     int QtArgc = 1;
     QApplication Application(QtArgc, argv);
 
-    CreateProgramWindows();
+    TProgram& Program = CreateProgramWindows();
     // Program start seeded from the time of day; a chosen seed replaces that before the lesson draws.
-    if (Seeded) SeedRandom(Seed);
-    OpenLessonWindow(Lesson, Name);
+    if (Seeded) Program.State.Random.Seed(Seed);
+    OpenLessonWindow(Program, Lesson, Name);
     return RunProgram();
 }

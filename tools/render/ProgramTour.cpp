@@ -6,6 +6,7 @@
 #include "app/hi.h"
 #include "app/MainForm1.h"
 #include "app/ProgramStart.h"
+#include "lessons/LessonContract.h"
 #include "random/RandomSource.h"
 #include "results/FormResume.h"
 #include "results/restart.h"
@@ -14,7 +15,6 @@
 #include "runner/LessonForm.h"
 #include "runner/LessonRunner.h"
 #include "toolkit/Program.h"
-#include "toolkit/Windows.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -37,11 +38,11 @@ constexpr std::uint32_t TourSeed = 2026;
 const QString LongName =
     QStringLiteral("Константин Константинопольский-Щербацкой-Задунайский Великий Третий");
 
+// Where the pictures of one screen size go.
 struct TPictures {
     std::filesystem::path Folder;
     std::string Size;
 };
-TPictures Pictures;
 
 [[noreturn]] void Fail(const std::string& What) {
     throw std::runtime_error(What);
@@ -59,19 +60,6 @@ void WaitShown(TForm* Window, const char* Name) {
     if (!Window->isVisible()) Fail(std::string(Name) + " is not shown");
     if (!QTest::qWaitForWindowActive(Window)) Fail(std::string(Name) + " did not become active");
     QCoreApplication::processEvents();
-}
-
-void Shot(QWidget* Window, const char* Name, const std::string& State) {
-    QCoreApplication::processEvents();
-    const std::filesystem::path File =
-        Pictures.Folder / (std::string(Name) + "-" + Pictures.Size + "-" + State + ".png");
-    if (!Window->grab().save(QString::fromStdString(File.string()), "PNG"))
-        Fail("could not write " + File.string());
-    // The caption is the window system's to draw, so it is not in the picture; it is said here.
-    const QRect Outer = Window->frameGeometry();
-    const bool OnScreen = QGuiApplication::primaryScreen()->geometry().contains(Outer);
-    std::printf("wrote %s  %dx%d%s  \"%s\"\n", File.c_str(), Window->width(), Window->height(),
-                OnScreen ? "" : "  BEYOND THE SCREEN", qPrintable(Window->windowTitle()));
 }
 
 // Input as the pupil gives it.
@@ -92,78 +80,107 @@ void CloseBox(QWidget* Window) {
     QApplication::sendEvent(Window, &Close);
 }
 
-TMainForm1* Title() {
-    return static_cast<TMainForm1*>(MainForm1);
-}
-TFormMainMenu* Chooser() {
-    return static_cast<TFormMainMenu*>(FormMainMenu);
-}
-TForm3* Greeting() {
-    return static_cast<TForm3*>(Form3);
-}
-TFormResume* Summary() {
-    return static_cast<TFormResume*>(FormResume);
-}
-TFormResults* Results() {
-    return static_cast<TFormResults*>(FormResults);
-}
-TFormRestart* Restart() {
-    return static_cast<TFormRestart*>(FormRestart);
-}
-
 // A choice of the summary, the results window or the continue dialog, and its OK.
 void Choose(QWidget* Choice, QWidget* Ok) {
     ClickChoice(Choice);
     Click(Ok);
 }
 
-// Topic T and lesson button B of the chooser (B 0 for the topics that pick their one lesson), then OK.
-void PickLesson(int Topic, int Button) {
-    WaitShown(FormMainMenu, "the chooser");
-    ClickChoice(Chooser()->Topic(Topic));
-    if (Button != 0) ClickChoice(Chooser()->LessonButton(Button));
-    Click(Chooser()->BitBtn1);
-    WaitShown(Form3, "the greeting");
-}
-
-// The greeting's name and OK; returns when the lesson window shows the first example.
-void StartLessonAs(const QString& Name) {
-    WaitShown(Form3, "the greeting");
-    Type(Greeting()->Edit1, Name);
-    Click(Greeting()->BitBtn1);
-    WaitShown(LessonForm, "the lesson window");
-    WaitFor([] { return ExampleNo == 1 && LessonStep == TLessonStep::Awaiting; }, "the lesson did not start");
-}
-
-void EnterAnswer(const TMixedNumber& Answer) {
-    LessonForm->SpinEditIntPart->setValue(Answer.Whole);
-    LessonForm->SpinEditNum->setValue(Answer.Num);
-    LessonForm->SpinEditDen->setValue(Answer.Den);
-    Click(LessonForm->BitBtn1);
-}
-
-// The current example replaced by A Sign B after the runner made a real one, and drawn again: the states of
-// the lesson window are shown on examples with mixed numbers on both sides.
-void SetExample(const TMixedNumber& A, const std::string& Sign, const TMixedNumber& B) {
-    OperandA = A;
-    OperandB = B;
-    SignText = Sign;
-    Solution = ComputeSolution();
-    LessonForm->DrawOperandPictures();
-    LessonForm->ClearExampleArea();
-    LessonForm->DrawExample();
-}
-
 struct TLessonPlan {
     int Errors = 0, WholePartMisses = 0, ReductionMisses = 0;
 };
 
+// The walk through one started program, in the order the pupil takes it; the steps below run one after
+// the other, each beginning where the one before left the windows.
+class TProgramTour {
+  public:
+    TProgramTour(TProgram& Of, TPictures Into) : Program(Of), Pictures(std::move(Into)) {}
+
+    void TitleAndAbout();
+    void ChooserAndGreeting();
+    void LessonWindowStates();
+    void SummariesAndResults();
+
+  private:
+    void Shot(QWidget* Window, const char* Name, const std::string& State) const;
+    void PickLesson(int Topic, int Button);
+    void StartLessonAs(const QString& Name);
+    void EnterAnswer(const TMixedNumber& Answer);
+    void SetExample(const TMixedNumber& A, TOperation Operation, const TMixedNumber& B);
+    void PlayLesson(TLessonPlan Plan);
+    void ExpectMark(const std::string& Mark);
+    void CreditsDuringALesson();
+    bool FirstExampleAwaits() const {
+        return Program.State.Lesson.ExampleNo == 1 && Program.State.Lesson.Step == TLessonStep::Awaiting;
+    }
+
+    TProgram& Program;
+    const TPictures Pictures;
+};
+
+void TProgramTour::Shot(QWidget* Window, const char* Name, const std::string& State) const {
+    QCoreApplication::processEvents();
+    const std::filesystem::path File =
+        Pictures.Folder / (std::string(Name) + "-" + Pictures.Size + "-" + State + ".png");
+    if (!Window->grab().save(QString::fromStdString(File.string()), "PNG"))
+        Fail("could not write " + File.string());
+    // The caption is the window system's to draw, so it is not in the picture; it is said here.
+    const QRect Outer = Window->frameGeometry();
+    const bool OnScreen = QGuiApplication::primaryScreen()->geometry().contains(Outer);
+    std::printf("wrote %s  %dx%d%s  \"%s\"\n", File.c_str(), Window->width(), Window->height(),
+                OnScreen ? "" : "  BEYOND THE SCREEN", qPrintable(Window->windowTitle()));
+}
+
+// Topic T and lesson button B of the chooser (B 0 for the topics that pick their one lesson), then OK.
+void TProgramTour::PickLesson(int Topic, int Button) {
+    TFormMainMenu* Chooser = Program.Windows.Chooser;
+    WaitShown(Chooser, "the chooser");
+    ClickChoice(Chooser->Topic(Topic));
+    if (Button != 0) ClickChoice(Chooser->LessonButton(Button));
+    Click(Chooser->BitBtn1);
+    WaitShown(Program.Windows.Greeting, "the greeting");
+}
+
+// The greeting's name and OK; returns when the lesson window shows the first example.
+void TProgramTour::StartLessonAs(const QString& Name) {
+    TForm3* Greeting = Program.Windows.Greeting;
+    WaitShown(Greeting, "the greeting");
+    Type(Greeting->Edit1, Name);
+    Click(Greeting->BitBtn1);
+    WaitShown(Program.Windows.Lesson, "the lesson window");
+    WaitFor([this] { return FirstExampleAwaits(); }, "the lesson did not start");
+}
+
+void TProgramTour::EnterAnswer(const TMixedNumber& Answer) {
+    TLessonForm* Lesson = Program.Windows.Lesson;
+    Lesson->SpinEditIntPart->setValue(Answer.Whole);
+    Lesson->SpinEditNum->setValue(Answer.Num);
+    Lesson->SpinEditDen->setValue(Answer.Den);
+    Click(Lesson->BitBtn1);
+}
+
+// The current example replaced by A Operation B after the runner made a real one, and drawn again: the
+// states of the lesson window are shown on examples with mixed numbers on both sides.
+void TProgramTour::SetExample(const TMixedNumber& A, TOperation Operation, const TMixedNumber& B) {
+    TExample& Example = Program.State.Lesson.Example;
+    Example.OperandA = A;
+    Example.OperandB = B;
+    Example.Operation = Operation;
+    Example.Solution = ComputeSolution(Example);
+    TLessonForm* Lesson = Program.Windows.Lesson;
+    Lesson->DrawOperandPictures();
+    Lesson->ClearExampleArea();
+    Lesson->DrawExample();
+}
+
 // The eight examples of the lesson shown, with as many wrong answers and shortcomings as the plan asks,
 // each where the example allows it, then the right answer and Next. Ends at the summary.
-void PlayLesson(TLessonPlan Plan) {
+void TProgramTour::PlayLesson(TLessonPlan Plan) {
+    const TLessonRun& Run = Program.State.Lesson;
     for (int Example = 1; Example <= 8; ++Example) {
-        if (ExampleNo != Example || LessonStep != TLessonStep::Awaiting)
+        if (Run.ExampleNo != Example || Run.Step != TLessonStep::Awaiting)
             Fail("example " + std::to_string(Example) + " does not wait for its answer");
+        const TMixedNumber& Solution = Run.Example.Solution;
         const int Errors = Example == 8 ? Plan.Errors : std::min(Plan.Errors, 1);
         for (int K = 0; K < Errors; ++K) EnterAnswer({Solution.Whole + 1, Solution.Num, Solution.Den});
         Plan.Errors -= Errors;
@@ -177,135 +194,153 @@ void PlayLesson(TLessonPlan Plan) {
             --Plan.ReductionMisses;
         }
         EnterAnswer(Solution);
-        if (LessonStep != TLessonStep::Solved) Fail("the right answer was not taken");
-        Click(LessonForm->BitBtn2);
+        if (Run.Step != TLessonStep::Solved) Fail("the right answer was not taken");
+        Click(Program.Windows.Lesson->BitBtn2);
     }
     if (Plan.Errors + Plan.WholePartMisses + Plan.ReductionMisses != 0)
-        Fail("lesson " + std::to_string(LessonNo) + " left no room for the shortcomings asked for");
-    WaitShown(FormResume, "the summary");
+        Fail("lesson " + std::to_string(Program.State.Choice.LessonNo) +
+             " left no room for the shortcomings asked for");
+    WaitShown(Program.Windows.Summary, "the summary");
 }
 
 // The last line of the summary: the mark, or the admonition for a 2.
-void ExpectMark(const std::string& Mark) {
+void TProgramTour::ExpectMark(const std::string& Mark) {
     const QString Expected = Mark.empty()
                                  ? QStringLiteral("Постарайся впредь быть внимательнее.")
                                  : QStringLiteral("Твоя оценка: ") + QString::fromStdString(Mark) + u'.';
-    if (Summary()->Label7->text() != Expected)
-        Fail("the summary says \"" + Summary()->Label7->text().toStdString() +
-             "\" for a lesson that earned " + (Mark.empty() ? "a 2" : Mark));
+    const QString Said = Program.Windows.Summary->Label7->text();
+    if (Said != Expected)
+        Fail("the summary says \"" + Said.toStdString() + "\" for a lesson that earned " +
+             (Mark.empty() ? "a 2" : Mark));
 }
 
-void TitleAndAbout() {
-    WaitShown(MainForm1, "the title window");
+void TProgramTour::TitleAndAbout() {
+    TMainForm1* Title = Program.Windows.Title;
+    WaitShown(Title, "the title window");
     // A real tick seeds from the time of day; this one draws from a fixed seed, and no later tick comes.
-    Title()->Timer1->stop();
-    SeedRandom(TourSeed);
-    Title()->DrawAnimation();
-    Shot(MainForm1, "title-window", "tick");
+    Title->Timer1->stop();
+    Program.State.Random.Seed(TourSeed);
+    Title->DrawAnimation();
+    Shot(Title, "title-window", "tick");
 
-    Title()->N5->trigger();
-    WaitShown(FormAbout, "the about window");
-    Shot(FormAbout, "about-window", "open");
-    Click(static_cast<TFormAbout*>(FormAbout)->BitBtn1);
-    if (FormAbout->isVisible()) Fail("the about window's cross did not close it");
-    MainForm1->activateWindow();
-    WaitShown(MainForm1, "the title window");
+    TFormAbout* About = Program.Windows.About;
+    Title->N5->trigger();
+    WaitShown(About, "the about window");
+    Shot(About, "about-window", "open");
+    Click(About->BitBtn1);
+    if (About->isVisible()) Fail("the about window's cross did not close it");
+    Title->activateWindow();
+    WaitShown(Title, "the title window");
 }
 
-void ChooserAndGreeting() {
-    Click(Title()->BitBtn1);
-    WaitShown(FormMainMenu, "the chooser");
-    Shot(FormMainMenu, "chooser", "no-topic");
+void TProgramTour::ChooserAndGreeting() {
+    TFormMainMenu* Chooser = Program.Windows.Chooser;
+    TForm3* Greeting = Program.Windows.Greeting;
+    TFormRestart* Continue = Program.Windows.Continue;
+    Click(Program.Windows.Title->BitBtn1);
+    WaitShown(Chooser, "the chooser");
+    Shot(Chooser, "chooser", "no-topic");
 
-    CloseBox(FormMainMenu);
-    WaitShown(FormRestart, "the continue dialog");
-    if (Restart()->RadioButton1->isEnabled() || Restart()->RadioButton3->isEnabled())
+    CloseBox(Chooser);
+    WaitShown(Continue, "the continue dialog");
+    if (Continue->RadioButton1->isEnabled() || Continue->RadioButton3->isEnabled())
         Fail("the continue dialog offers a repeat or the results before any lesson");
-    Shot(FormRestart, "continue-dialog", "before-any-lesson");
-    Choose(Restart()->RadioButton2, Restart()->BitBtn2);
+    Shot(Continue, "continue-dialog", "before-any-lesson");
+    Choose(Continue->RadioButton2, Continue->BitBtn2);
 
-    WaitShown(FormMainMenu, "the chooser");
-    ClickChoice(Chooser()->Topic(2));
-    ClickChoice(Chooser()->LessonButton(4));
-    if (LessonNo != 9 || !Chooser()->BitBtn1->isEnabled())
+    WaitShown(Chooser, "the chooser");
+    ClickChoice(Chooser->Topic(2));
+    ClickChoice(Chooser->LessonButton(4));
+    if (Program.State.Choice.LessonNo != 9 || !Chooser->BitBtn1->isEnabled())
         Fail("topic 2 and its fourth lesson did not pick 9");
-    Shot(FormMainMenu, "chooser", "topic-2-lesson-9");
-    ClickChoice(Chooser()->Topic(7));
-    if (LessonNo != 19) Fail("topic 7 did not pick lesson 19");
-    Shot(FormMainMenu, "chooser", "topic-7");
+    Shot(Chooser, "chooser", "topic-2-lesson-9");
+    ClickChoice(Chooser->Topic(7));
+    if (Program.State.Choice.LessonNo != 19) Fail("topic 7 did not pick lesson 19");
+    Shot(Chooser, "chooser", "topic-7");
 
     // Lesson 5 mixes whole parts and fractions, so every kind of shortcoming has its chance.
     PickLesson(1, 5);
-    Shot(Form3, "greeting", "empty");
-    Type(Greeting()->Edit1, LongName);
-    if (Greeting()->Edit1->text().size() >= LongName.size()) Fail("the long name was not stopped");
-    Shot(Form3, "greeting", "long-name");
+    Shot(Greeting, "greeting", "empty");
+    Type(Greeting->Edit1, LongName);
+    if (Greeting->Edit1->text().size() >= LongName.size()) Fail("the long name was not stopped");
+    Shot(Greeting, "greeting", "long-name");
 }
 
-void LessonWindowStates() {
+void TProgramTour::LessonWindowStates() {
+    TLessonForm* Lesson = Program.Windows.Lesson;
+    TFormRestart* Continue = Program.Windows.Continue;
     // The name at the greeting's limit, greeted by the lesson window.
-    Click(Greeting()->BitBtn1);
-    WaitShown(LessonForm, "the lesson window");
-    WaitFor([] { return ExampleNo == 1 && LessonStep == TLessonStep::Awaiting; }, "the lesson did not start");
-    LessonForm->StopPromptScroller();
-    Shot(LessonForm, "lesson-window", "long-name");
-    CloseBox(LessonForm);
-    WaitShown(FormRestart, "the continue dialog");
-    Choose(Restart()->RadioButton1, Restart()->BitBtn2);
+    Click(Program.Windows.Greeting->BitBtn1);
+    WaitShown(Lesson, "the lesson window");
+    WaitFor([this] { return FirstExampleAwaits(); }, "the lesson did not start");
+    Lesson->StopPromptScroller();
+    Shot(Lesson, "lesson-window", "long-name");
+    CloseBox(Lesson);
+    WaitShown(Continue, "the continue dialog");
+    Choose(Continue->RadioButton1, Continue->BitBtn2);
 
+    const TMixedNumber& Solution = Program.State.Lesson.Example.Solution;
     StartLessonAs(QStringLiteral("Маша"));
     // The prompt glides; it is kept centred for the pictures.
-    LessonForm->StopPromptScroller();
-    SetExample({2, 1, 4}, SignPlus, {1, 1, 2});
-    Shot(LessonForm, "lesson-window", "new");
+    Lesson->StopPromptScroller();
+    SetExample({2, 1, 4}, TOperation::Add, {1, 1, 2});
+    Shot(Lesson, "lesson-window", "new");
     EnterAnswer(Solution);
-    Shot(LessonForm, "lesson-window", "right");
+    Shot(Lesson, "lesson-window", "right");
 
-    Click(LessonForm->BitBtn2);
-    LessonForm->StopPromptScroller();
-    SetExample({3, 5, 6}, SignMinus, {1, 1, 3});
+    Click(Lesson->BitBtn2);
+    Lesson->StopPromptScroller();
+    SetExample({3, 5, 6}, TOperation::Subtract, {1, 1, 3});
     EnterAnswer({2, 3, 6});
-    Shot(LessonForm, "lesson-window", "shortcoming");
+    Shot(Lesson, "lesson-window", "shortcoming");
     EnterAnswer(Solution);
 
-    Click(LessonForm->BitBtn2);
-    LessonForm->StopPromptScroller();
-    SetExample({1, 1, 2}, SignTimes, {2, 2, 3});
+    Click(Lesson->BitBtn2);
+    Lesson->StopPromptScroller();
+    SetExample({1, 1, 2}, TOperation::Multiply, {2, 2, 3});
     EnterAnswer({3, 1, 2});
-    Shot(LessonForm, "lesson-window", "error");
+    Shot(Lesson, "lesson-window", "error");
 
     // Abandoned: it stores nothing, and the next lesson starts afresh.
-    CloseBox(LessonForm);
-    WaitShown(FormRestart, "the continue dialog");
-    Choose(Restart()->RadioButton1, Restart()->BitBtn2);
+    CloseBox(Lesson);
+    WaitShown(Continue, "the continue dialog");
+    Choose(Continue->RadioButton1, Continue->BitBtn2);
 }
 
-void CreditsDuringALesson() {
+void TProgramTour::CreditsDuringALesson() {
+    TLessonForm* Lesson = Program.Windows.Lesson;
+    TFormLabel* Credits = Program.Windows.Credits;
     QWidget* Focused = QApplication::focusWidget();
-    Type(Focused != nullptr ? Focused : LessonForm, QStringLiteral("credit"));
-    WaitShown(FormLabel, "the credits window");
-    Shot(FormLabel, "credits-window", "open");
-    CloseBox(FormLabel);
-    LessonForm->activateWindow();
-    WaitShown(LessonForm, "the lesson window");
-    if (ExampleNo != 1 || LessonStep != TLessonStep::Awaiting) Fail("the lesson did not survive the credits");
+    Type(Focused != nullptr ? Focused : Lesson, QStringLiteral("credit"));
+    WaitShown(Credits, "the credits window");
+    Shot(Credits, "credits-window", "open");
+    CloseBox(Credits);
+    Lesson->activateWindow();
+    WaitShown(Lesson, "the lesson window");
+    if (!FirstExampleAwaits()) Fail("the lesson did not survive the credits");
 }
 
-void SummariesAndResults() {
+void TProgramTour::SummariesAndResults() {
+    TForm3* Greeting = Program.Windows.Greeting;
+    TLessonForm* Lesson = Program.Windows.Lesson;
+    TFormResume* Summary = Program.Windows.Summary;
+    TFormResults* Results = Program.Windows.Results;
+    TFormRestart* Continue = Program.Windows.Continue;
+
     StartLessonAs(QStringLiteral("Маша"));
     CreditsDuringALesson();
     PlayLesson({});
     ExpectMark("5");
-    Shot(FormResume, "summary", "perfect");
-    Choose(Summary()->RadioButton3, Summary()->BitBtn2);
-    WaitShown(FormResults, "the results window");
-    Shot(FormResults, "results-window", "1-row");
-    Choose(Results()->RadioButton1, Results()->BitBtn2);
-    WaitShown(Form3, "the greeting");
-    CloseBox(Form3);
-    WaitShown(FormRestart, "the continue dialog");
-    Shot(FormRestart, "continue-dialog", "after-one-lesson");
-    Choose(Restart()->RadioButton1, Restart()->BitBtn2);
+    Shot(Summary, "summary", "perfect");
+    Choose(Summary->RadioButton3, Summary->BitBtn2);
+    WaitShown(Results, "the results window");
+    Shot(Results, "results-window", "1-row");
+    Choose(Results->RadioButton1, Results->BitBtn2);
+    WaitShown(Greeting, "the greeting");
+    CloseBox(Greeting);
+    WaitShown(Continue, "the continue dialog");
+    Shot(Continue, "continue-dialog", "after-one-lesson");
+    Choose(Continue->RadioButton1, Continue->BitBtn2);
 
     struct TSummaryCase {
         const char* Name;
@@ -322,8 +357,8 @@ void SummariesAndResults() {
         StartLessonAs(QString::fromUtf8(Case.Name));
         PlayLesson(Case.Plan);
         ExpectMark(Case.Mark);
-        Shot(FormResume, "summary", Case.State);
-        Choose(Summary()->RadioButton1, Summary()->BitBtn2);
+        Shot(Summary, "summary", Case.State);
+        Choose(Summary->RadioButton1, Summary->BitBtn2);
     }
 
     // Six lessons more, of other topics, one of them by a pupil with a long name.
@@ -337,54 +372,55 @@ void SummariesAndResults() {
         {3, 0, QStringLiteral("Миша"), 3},  {4, 2, QStringLiteral("Лена"), 0},
         {5, 2, QStringLiteral("Гриша"), 2}, {7, 0, QStringLiteral("Соня"), 5},
     };
-    CloseBox(Form3);
-    WaitShown(FormRestart, "the continue dialog");
-    Choose(Restart()->RadioButton2, Restart()->BitBtn2);
+    CloseBox(Greeting);
+    WaitShown(Continue, "the continue dialog");
+    Choose(Continue->RadioButton2, Continue->BitBtn2);
     for (const TRowCase& Row : Rows) {
         PickLesson(Row.Topic, Row.Button);
         StartLessonAs(Row.Name);
         PlayLesson({Row.Errors, 0, 0});
-        if (Row.Name == LongName) Shot(FormResume, "summary", "long-name");
-        Choose(Summary()->RadioButton2, Summary()->BitBtn2);
+        if (Row.Name == LongName) Shot(Summary, "summary", "long-name");
+        Choose(Summary->RadioButton2, Summary->BitBtn2);
     }
-    CloseBox(FormMainMenu);
-    WaitShown(FormRestart, "the continue dialog");
-    Choose(Restart()->RadioButton3, Restart()->BitBtn2);
-    WaitShown(FormResults, "the results window");
-    if (ResultCount != 12) Fail("the results window came after " + std::to_string(ResultCount) + " lessons");
-    if (Results()->Memo1->Lines().size() != 10) Fail("the results table does not show the newest ten rows");
-    Shot(FormResults, "results-window", "12-rows");
+    CloseBox(Program.Windows.Chooser);
+    WaitShown(Continue, "the continue dialog");
+    Choose(Continue->RadioButton3, Continue->BitBtn2);
+    WaitShown(Results, "the results window");
+    const int Stored = Program.State.Results.Count();
+    if (Stored != 12) Fail("the results window came after " + std::to_string(Stored) + " lessons");
+    if (Results->Memo1->Lines().size() != 10) Fail("the results table does not show the newest ten rows");
+    Shot(Results, "results-window", "12-rows");
 
     // Pasted, the whole long name gets past the greeting's limit, which only stops typing.
-    Choose(Results()->RadioButton1, Results()->BitBtn2);
-    WaitShown(Form3, "the greeting");
+    Choose(Results->RadioButton1, Results->BitBtn2);
+    WaitShown(Greeting, "the greeting");
     QGuiApplication::clipboard()->setText(LongName);
-    QTest::keyClick(Greeting()->Edit1, Qt::Key_V, Qt::ControlModifier);
-    if (Greeting()->Edit1->text() != LongName) Fail("the pasted name was not taken whole");
+    QTest::keyClick(Greeting->Edit1, Qt::Key_V, Qt::ControlModifier);
+    if (Greeting->Edit1->text() != LongName) Fail("the pasted name was not taken whole");
     StartLessonAs({});
-    LessonForm->StopPromptScroller();
-    Shot(LessonForm, "lesson-window", "pasted-name");
+    Lesson->StopPromptScroller();
+    Shot(Lesson, "lesson-window", "pasted-name");
     PlayLesson({});
-    Shot(FormResume, "summary", "pasted-name");
-    Choose(Summary()->RadioButton3, Summary()->BitBtn2);
-    WaitShown(FormResults, "the results window");
-    Shot(FormResults, "results-window", "pasted-name");
+    Shot(Summary, "summary", "pasted-name");
+    Choose(Summary->RadioButton3, Summary->BitBtn2);
+    WaitShown(Results, "the results window");
+    Shot(Results, "results-window", "pasted-name");
 
-    Choose(Results()->RadioButton3, Results()->BitBtn2);
+    Choose(Results->RadioButton3, Results->BitBtn2);
     if (!ProgramEnded()) Fail("\"закончить работу\" did not end the program");
 }
 
 } // namespace
 
 bool TourProgram(const std::filesystem::path& Folder, const std::string& Size) {
-    Pictures = {Folder, Size};
-    CreateProgramWindows();
+    TProgram& Program = CreateProgramWindows();
+    TProgramTour Tour(Program, {Folder, Size});
     bool Done = true;
     try {
-        TitleAndAbout();
-        ChooserAndGreeting();
-        LessonWindowStates();
-        SummariesAndResults();
+        Tour.TitleAndAbout();
+        Tour.ChooserAndGreeting();
+        Tour.LessonWindowStates();
+        Tour.SummariesAndResults();
     } catch (const std::runtime_error& Failure) {
         std::fprintf(stderr, "%s: %s\n", Size.c_str(), Failure.what());
         Done = false;

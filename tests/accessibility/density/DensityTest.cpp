@@ -53,57 +53,60 @@ TEST_F(Density, TheScreenIsTheOneAskedFor) {
 }
 
 TEST_F(Density, EveryWindowLaidOutFromTheHeightAndSharp) {
-    auto* Title = static_cast<TMainForm1*>(MainForm1);
+    TMainForm1* Title = Program.Windows.Title;
     EXPECT_EQ(Title->ClientWidth(), 1080 * 31 / 30);
     QTest::qWait(1100);
     ExpectDrawnInDevicePixels(Title->PaintBoxLeft);
     Look(Title, "title");
     ToAbout();
-    Look(FormAbout, "about");
+    Look(Program.Windows.About, "about");
     Key(Qt::Key_Return);
-    ASSERT_FALSE(FormAbout->isVisible());
-    MainForm1->activateWindow();
-    WaitActive(MainForm1);
+    ASSERT_FALSE(Program.Windows.About->isVisible());
+    Program.Windows.Title->activateWindow();
+    WaitActive(Program.Windows.Title);
     ToChooser();
     Key(Qt::Key_Down);
-    Look(FormMainMenu, "chooser");
+    Look(Program.Windows.Chooser, "chooser");
     Key(Qt::Key_Up);
     Key(Qt::Key_Tab);
     Key(Qt::Key_Space);
     Key(Qt::Key_Return);
-    WaitActive(Form3);
+    WaitActive(Program.Windows.Greeting);
     TypeText(QStringLiteral("Маша"));
-    Look(Form3, "greeting");
+    Look(Program.Windows.Greeting, "greeting");
     Key(Qt::Key_Return);
-    WaitActive(LessonForm);
-    ASSERT_TRUE(QTest::qWaitFor([] { return ExampleNo == 1 && LessonStep == TLessonStep::Awaiting; }));
-    for (const TPaintBox* Box : {LessonForm->PaintBox1, LessonForm->PaintBoxLeft, LessonForm->PaintBoxRight})
+    WaitActive(Program.Windows.Lesson);
+    const TLessonRun& Lesson = Program.State.Lesson;
+    ASSERT_TRUE(
+        QTest::qWaitFor([&Lesson] { return Lesson.ExampleNo == 1 && Lesson.Step == TLessonStep::Awaiting; }));
+    for (const TPaintBox* Box : {Program.Windows.Lesson->PaintBox1, Program.Windows.Lesson->PaintBoxLeft,
+                                 Program.Windows.Lesson->PaintBoxRight})
         ExpectDrawnInDevicePixels(Box);
-    Answer({Solution.Whole + 1, Solution.Num, Solution.Den == 0 ? 1 : Solution.Den});
-    Look(LessonForm, "lesson-error");
+    Answer({Solution().Whole + 1, Solution().Num, Solution().Den == 0 ? 1 : Solution().Den});
+    Look(Program.Windows.Lesson, "lesson-error");
     TypeText(QStringLiteral("credit"));
-    WaitActive(FormLabel);
-    Look(FormLabel, "credits");
-    FormLabel->hide();
-    LessonForm->activateWindow();
-    WaitActive(LessonForm);
+    WaitActive(Program.Windows.Credits);
+    Look(Program.Windows.Credits, "credits");
+    Program.Windows.Credits->hide();
+    Program.Windows.Lesson->activateWindow();
+    WaitActive(Program.Windows.Lesson);
     for (int Example = 1; Example <= 8; ++Example) {
         SolveAndGoOn();
         if (HasFatalFailure()) return;
     }
-    WaitActive(FormResume);
-    Look(FormResume, "summary");
+    WaitActive(Program.Windows.Summary);
+    Look(Program.Windows.Summary, "summary");
     Key(Qt::Key_Down);
     Key(Qt::Key_Down);
     Key(Qt::Key_Return);
-    WaitActive(FormResults);
-    Look(FormResults, "results");
+    WaitActive(Program.Windows.Results);
+    Look(Program.Windows.Results, "results");
     Key(Qt::Key_Space);
     Key(Qt::Key_Return);
-    WaitActive(Form3);
-    CloseBox(Form3);
-    WaitActive(FormRestart);
-    Look(FormRestart, "continue");
+    WaitActive(Program.Windows.Greeting);
+    CloseBox(Program.Windows.Greeting);
+    WaitActive(Program.Windows.Continue);
+    Look(Program.Windows.Continue, "continue");
 }
 
 int main(int argc, char** argv) {
