@@ -1,16 +1,21 @@
 #include "app/FormAbout.h"
 
+#include "toolkit/ProgramVersion.h"
 #include "toolkit/Screen.h"
 
 #include <QPainter>
 
 namespace {
 
+QString VersionLine() {
+    return QStringLiteral("Версия ") + QLatin1String(ProgramVersion);
+}
+
 // Where a maker's address, telephones and web pages would stand, the lines say what the program is.
 const char* const AboutLines[] = {
     "",
     "Зорбалит",
-    "Версия 2.1",
+    nullptr, // the version
     "Лицензия: GNU GPL версии 3 или более поздней",
     "",
     "Команда «Зорбалит»",
@@ -60,7 +65,8 @@ TFormAbout::TFormAbout() : TForm(TBorderStyle::None) {
     Memo1->setPalette(Palette);
     Memo1->SetAlignment(Qt::AlignHCenter);
     QStringList Lines;
-    for (const char* Line : AboutLines) Lines.append(QString::fromUtf8(Line));
+    for (const char* Line : AboutLines)
+        Lines.append(Line != nullptr ? QString::fromUtf8(Line) : VersionLine());
     Memo1->SetLines(Lines);
     Memo1->setAccessibleName(QStringLiteral("Сведения о программе"));
     Panel1->FillWith(Memo1);

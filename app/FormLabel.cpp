@@ -1,6 +1,7 @@
 #include "app/FormLabel.h"
 
 #include "toolkit/Accessibility.h"
+#include "toolkit/ProgramVersion.h"
 #include "toolkit/Screen.h"
 
 namespace {
@@ -23,7 +24,7 @@ TFormLabel::TFormLabel() : TForm(TBorderStyle::Dialog) {
     // The title fits one line, so its second line stays empty.
     Label3 = CreditsLabel(Area, "Label3", {}, 35, 65);
     HideFromScreenReaders(Label3);
-    Label7 = CreditsLabel(Area, "Label7", QStringLiteral("Версия 2.1"), 102, 91);
+    Label7 = CreditsLabel(Area, "Label7", QStringLiteral("Версия ") + QLatin1String(ProgramVersion), 102, 91);
     Label2 = CreditsLabel(Area, "Label2", {}, 0, 117);
 }
 

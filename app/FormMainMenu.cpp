@@ -11,35 +11,13 @@
 
 namespace {
 
-enum class TButtonState {
-    Off,       // disabled, its check left as it was
-    On,        // enabled and unchecked
-    OnChecked, // enabled and checked: the topic's only lesson, picked with the topic
-};
-
-struct TTopic {
-    const char* Caption;
-    std::array<int, 5> Lessons; // the lesson each button offers, its caption's number
-    std::array<TButtonState, 5> States;
-};
-
-constexpr TButtonState Off = TButtonState::Off, On = TButtonState::On, Picked = TButtonState::OnChecked;
-
-const std::array<TTopic, 7> TopicTable{{
-    {"Сложение", {1, 2, 3, 4, 5}, {On, On, On, On, On}},
-    {"Вычитание", {6, 7, 8, 9, 10}, {On, On, On, On, On}},
-    {"Сложение и вычитание", {11, 12, 13, 14, 15}, {Picked, Off, Off, Off, Off}},
-    {"Умножение", {12, 13, 14, 15, 16}, {On, On, On, Off, Off}},
-    {"Деление", {15, 16, 17, 18, 19}, {On, On, On, Off, Off}},
-    {"Умножение и деление", {15, 16, 17, 18, 19}, {Off, Off, Off, Picked, Off}},
-    {"Все действия", {15, 16, 17, 18, 19}, {Off, Off, Off, Off, Picked}},
-}};
+constexpr TLessonOffer Off = TLessonOffer::Off, On = TLessonOffer::On, Picked = TLessonOffer::Picked;
 
 // A topic button's width over its caption's: room for the round mark beside the text.
 struct TRatio {
     int Times, Over;
 };
-constexpr std::array<TRatio, 7> TopicWidths{
+constexpr std::array<TRatio, TopicCount> TopicWidths{
     {{12, 10}, {12, 10}, {21, 20}, {12, 10}, {12, 10}, {11, 10}, {15, 10}}};
 
 QString LessonCaption(int Lesson) {
@@ -101,7 +79,7 @@ void TFormMainMenu::CreateControls() {
     TRadioButton** TopicMembers[] = {&Topic1, &Topic2, &Topic3, &Topic4, &Topic5, &Topic6, &Topic7};
     for (int No = 1; No <= 7; ++No) {
         auto* Button = new TRadioButton(
-            GroupBoxTopic, QString::fromUtf8(TopicTable[static_cast<std::size_t>(No - 1)].Caption));
+            GroupBoxTopic, QString::fromUtf8(LessonTopics[static_cast<std::size_t>(No - 1)].Caption));
         Named(Button, QStringLiteral("Topic%1").arg(No));
         Button->SetFontColour(Colours::Navy);
         connect(Button, &TRadioButton::Chosen, this, [this, No] { TopicClick(No); });
@@ -186,7 +164,7 @@ void TFormMainMenu::Layout() {
     for (std::size_t K = 0; K < Lessons.size(); ++K) {
         const QSize Text = Measure(Lessons[K]->text());
         int Widest = 0;
-        for (const TTopic& Row : TopicTable)
+        for (const TTopic& Row : LessonTopics)
             Widest = std::max(Widest, RoomFor(Lessons[K], LessonCaption(Row.Lessons[K])));
         Lessons[K]->resize(std::max(Text.width() * 15 / 10, Widest), Text.height());
     }
@@ -244,16 +222,16 @@ void TFormMainMenu::ShowDescription(int Lesson) {
 }
 
 void TFormMainMenu::TopicClick(int No) {
-    const TTopic& Row = TopicTable[static_cast<std::size_t>(No - 1)];
+    const TTopic& Row = LessonTopics[static_cast<std::size_t>(No - 1)];
     int PickedLesson = 0;
     for (std::size_t K = 0; K < Lessons.size(); ++K) {
         TRadioButton* Button = Lessons[K];
         Button->setText(LessonCaption(Row.Lessons[K]));
-        Button->setEnabled(Row.States[K] != Off);
-        if (Row.States[K] == On) Uncheck(Button);
+        Button->setEnabled(Row.Offers[K] != Off);
+        if (Row.Offers[K] == On) Uncheck(Button);
     }
     for (std::size_t K = 0; K < Lessons.size(); ++K) {
-        if (Row.States[K] != Picked) continue;
+        if (Row.Offers[K] != Picked) continue;
         Lessons[K]->setChecked(true);
         PickedLesson = Row.Lessons[K];
     }
@@ -270,9 +248,9 @@ void TFormMainMenu::TopicClick(int No) {
 void TFormMainMenu::RadioButtonClick(int No) {
     const int Checked = TopicNo();
     if (Checked == 0) return;
-    const TTopic& Row = TopicTable[static_cast<std::size_t>(Checked - 1)];
+    const TTopic& Row = LessonTopics[static_cast<std::size_t>(Checked - 1)];
     const auto K = static_cast<std::size_t>(No - 1);
-    if (Row.States[K] == Off) return;
+    if (Row.Offers[K] == Off) return;
     BitBtn1->setEnabled(true);
     ShowDescription(Row.Lessons[K]);
     Choice.LessonNo = Row.Lessons[K];

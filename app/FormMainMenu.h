@@ -2,6 +2,7 @@
 // The chooser: the pupil picks a topic and one of its lessons, reads what the lesson contains, and goes on
 // to the greeting. Its one result is the lesson of the pupil's choice.
 
+#include "lessons/LessonCatalogue.h"
 #include "runner/LessonRunner.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Form.h"
@@ -51,7 +52,7 @@ class TFormMainMenu final : public TForm {
     void Layout();
     void ShowDescription(int Lesson);
 
-    std::array<TRadioButton*, 7> Topics{};
+    std::array<TRadioButton*, TopicCount> Topics{};
     std::array<TRadioButton*, 5> Lessons{};
     TPupilChoice& Choice;
 };

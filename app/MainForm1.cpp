@@ -5,6 +5,7 @@
 #include "toolkit/Accessibility.h"
 #include "toolkit/Navigation.h"
 #include "toolkit/Program.h"
+#include "toolkit/ProgramVersion.h"
 #include "toolkit/Screen.h"
 
 #include <cmath>
@@ -19,13 +20,6 @@ QColor ColourOf(int Index) {
 
 // The pupil reads the name first; the three lines below it say what the program is.
 const char* const TitleLines[] = {"Зорбалит", "Тренажёр", "по действиям", "с дробями"};
-
-void ShowInFront(TForm* Window) {
-    if (Window == nullptr) return;
-    Window->show();
-    Window->raise();
-    Window->activateWindow();
-}
 
 } // namespace
 
@@ -73,12 +67,9 @@ std::array<TTitleCircle, 3> DrawTitleStrip(TCanvas& Canvas, int Width, int Heigh
         Circle.CentreX = CX;
         Circle.CentreY = (2 + 3 * Row) * R;
         Circle.Radius = R;
-        Circle.FillIndex = Random.Random(16);
-        // Never the fill itself, and none of the dark colours, which would not stand out on navy.
-        do {
-            Circle.OutlineIndex = Random.Random(13) + 3;
-        } while (Circle.OutlineIndex == Circle.FillIndex ||
-                 (Circle.OutlineIndex >= 4 && Circle.OutlineIndex <= 7));
+        const TPictureColourPair Colours = ChoosePictureColours(Random);
+        Circle.FillIndex = Colours.Fill;
+        Circle.OutlineIndex = Colours.Outline;
         TMixedNumber TitlePieValue;
         TitlePieValue.Den = Random.Random(20) + 2;
         TitlePieValue.Num = Random.Random(TitlePieValue.Den) + 1;
@@ -115,7 +106,7 @@ void TMainForm1::CreateControls() {
         QStringLiteral("%1 %2 %3 %4").arg(Label1->text(), Label2->text(), Label5->text(), Label6->text()));
 
     Panel2 = Named(new TPanel(Area), "Panel2");
-    Label7 = Named(new TLabel(Panel2, QStringLiteral("Версия 2.1")), "Label7");
+    Label7 = Named(new TLabel(Panel2, QStringLiteral("Версия ") + QLatin1String(ProgramVersion)), "Label7");
     Label8 = Named(new TLabel(Panel2, QStringLiteral("Команда «Зорбалит», 2026")), "Label8");
 
     BitBtn1 = Named(new TBitBtn(Area, TBitBtnKind::Yes, QStringLiteral("&Старт")), "BitBtn1");

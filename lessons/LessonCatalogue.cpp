@@ -321,7 +321,19 @@ const std::array<TLessonEntry, LessonCount> Catalogue{{
     },
 }};
 
+constexpr TLessonOffer Off = TLessonOffer::Off, On = TLessonOffer::On, Picked = TLessonOffer::Picked;
+
 } // namespace
+
+const std::array<TTopic, TopicCount> LessonTopics{{
+    {"Сложение", {1, 2, 3, 4, 5}, {On, On, On, On, On}},
+    {"Вычитание", {6, 7, 8, 9, 10}, {On, On, On, On, On}},
+    {"Сложение и вычитание", {11, 12, 13, 14, 15}, {Picked, Off, Off, Off, Off}},
+    {"Умножение", {12, 13, 14, 15, 16}, {On, On, On, Off, Off}},
+    {"Деление", {15, 16, 17, 18, 19}, {On, On, On, Off, Off}},
+    {"Умножение и деление", {15, 16, 17, 18, 19}, {Off, Off, Off, Picked, Off}},
+    {"Все действия", {15, 16, 17, 18, 19}, {Off, Off, Off, Off, Picked}},
+}};
 
 const TLessonEntry* FindLesson(int LessonNo) {
     if (LessonNo < 1 || LessonNo > LessonCount) return nullptr;

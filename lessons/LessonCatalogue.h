@@ -4,6 +4,7 @@
 
 #include "lessons/LessonContract.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,6 +19,23 @@ struct TLessonEntry {
     std::vector<std::string> Description;
     TLessonUnitMaker MakeUnit;
 };
+
+// How a topic offers the lesson on one of its five lesson buttons.
+enum class TLessonOffer {
+    Off,    // shown but not to be chosen
+    On,     // to be chosen
+    Picked, // the topic's only lesson, chosen with the topic
+};
+
+// The chooser's topics: a caption and the five lessons its buttons show, each with its offer.
+struct TTopic {
+    const char* Caption;
+    std::array<std::int32_t, 5> Lessons;
+    std::array<TLessonOffer, 5> Offers;
+};
+
+inline constexpr int TopicCount = 7;
+extern const std::array<TTopic, TopicCount> LessonTopics;
 
 // The entry of lesson LessonNo, or nullptr when there is no such lesson (LessonNo outside 1..LessonCount).
 const TLessonEntry* FindLesson(int LessonNo);

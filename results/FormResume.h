@@ -4,6 +4,7 @@
 #include "results/Mark.h"
 #include "results/Report.h"
 #include "results/ResultStore.h"
+#include "results/WhatNextPanel.h"
 #include "runner/LessonOutcome.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Form.h"
@@ -15,21 +16,10 @@ class TFormResume final : public TForm, public TLessonOutcomeTaker {
   public:
     TFormResume(TResultStore& Store, const TScreenSizes& ScreenSizes);
 
-    TPanel* Panel1;
-    TLabel* Label1; // thanks
-    TLabel* Label2; // praise or the number of errors
-    TLabel* Label3; // the number of shortcomings
-    TLabel* Label4; // advice
-    TLabel* Label6; // the rest of the advice
-    TLabel* Label7; // the mark or an admonition
-    TPanel* Panel2;
-    TGroupBox* GroupBox1;
-    TRadioButton* RadioButton1; // повторить урок
-    TRadioButton* RadioButton2; // перейти к другому уроку
-    TRadioButton* RadioButton3; // вывести оценки
-    TRadioButton* RadioButton4; // закончить работу
-    TBitBtn* BitBtn2;
-    TLabel* Label8; // measures captions, never shown
+    TPanel* Panel1; // the report
+    // Label1, Label2, Label3, Label4, Label6 and Label7, in Panel1.
+    TReportLines<TLabel*> ReportLines;
+    TWhatNextPanel* WhatNext;
 
     // Where the four ways on lead, and the window the new rows go to; set by program start.
     TForm* GreetingForm = nullptr;
@@ -42,9 +32,6 @@ class TFormResume final : public TForm, public TLessonOutcomeTaker {
 
     // The mark of the lesson the summary shows.
     const TMark& Mark() const { return KeptMark; }
-
-    void RadioButtonClick();
-    void BitBtn2Click();
 
   protected:
     void FormCreate() override;

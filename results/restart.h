@@ -2,6 +2,7 @@
 // The continue dialog: what next, after a window of the lesson path was closed.
 
 #include "results/ResultStore.h"
+#include "results/WhatNextPanel.h"
 #include "runner/LessonRunner.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Form.h"
@@ -14,22 +15,12 @@ class TFormRestart final : public TForm {
     TFormRestart(const TPupilChoice& PupilChoice, const TResultStore& Store, const TScreenSizes& ScreenSizes);
 
     TBevel* Bevel1;
-    TPanel* Panel2;
-    TGroupBox* GroupBox1;
-    TRadioButton* RadioButton1; // повторить урок
-    TRadioButton* RadioButton2; // перейти к другому уроку
-    TRadioButton* RadioButton3; // вывести оценки
-    TRadioButton* RadioButton4; // закончить работу
-    TBitBtn* BitBtn2;
-    TLabel* Label8; // measures captions, never shown
+    TWhatNextPanel* WhatNext;
 
     // Where the ways on lead; set by program start.
     TForm* GreetingForm = nullptr;
     TForm* ChooserForm = nullptr;
     TForm* ResultsForm = nullptr;
-
-    void RadioButtonClick();
-    void BitBtn2Click();
 
   protected:
     void FormCreate() override;

@@ -2,29 +2,47 @@
 // The results window: the newest ten finished lessons of the running program as a table, and three ways on.
 
 #include "results/ResultStore.h"
+#include "results/WhatNextPanel.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Form.h"
 #include "toolkit/Screen.h"
 
+#include <array>
 #include <cstdint>
+
+// A column of the table: its cells, one line a result, under a blue header box with its caption.
+struct TResultColumn {
+    TMemo* Cells;
+    TShape* HeaderBox;
+    TLabel* Header;
+};
+
+// Left to right, with the object names of their cells, header boxes and captions.
+struct TResultColumns {
+    TResultColumn Number;          // Memo1, Shape1, Label2 "№"
+    TResultColumn Name;            // Memo2, Shape2, Label3 "Имя"
+    TResultColumn Lesson;          // Memo3, Shape3, Label4 "Урок"
+    TResultColumn Errors;          // Memo4, Shape4, Label5 "Ошибки"
+    TResultColumn WholePartMisses; // Memo5, Shape5, Label6 "цел.ч."
+    TResultColumn ReductionMisses; // Memo6, Shape6, Label7 "сокр."
+    TResultColumn Grade;           // Memo7, Shape7, Label9 "Оценка"
+    // Shape8 and Label10 "Недочеты": one header over both shortcoming columns, above theirs.
+    TShape* ShortcomingsBox;
+    TLabel* ShortcomingsHeader;
+
+    std::array<const TResultColumn*, 7> LeftToRight() const {
+        return {&Number, &Name, &Lesson, &Errors, &WholePartMisses, &ReductionMisses, &Grade};
+    }
+};
 
 class TFormResults final : public TForm {
   public:
     TFormResults(const TResultStore& Store, const TScreenSizes& ScreenSizes);
 
-    TPanel* Panel1;
+    TPanel* Panel1; // the table
     TLabel* Label1; // Выставленные оценки
-    TMemo *Memo1, *Memo2, *Memo3, *Memo4, *Memo5, *Memo6, *Memo7;
-    TShape *Shape1, *Shape2, *Shape3, *Shape4, *Shape5, *Shape6, *Shape7, *Shape8;
-    // Header captions: № Имя Урок Ошибки, Недочеты over цел.ч. and сокр., Оценка.
-    TLabel *Label2, *Label3, *Label4, *Label5, *Label10, *Label6, *Label7, *Label9;
-    TPanel* Panel2;
-    TGroupBox* GroupBox1;
-    TRadioButton* RadioButton1; // повторить урок
-    TRadioButton* RadioButton2; // перейти к другому уроку
-    TRadioButton* RadioButton3; // закончить работу
-    TBitBtn* BitBtn2;
-    TLabel* Label8; // measures captions, never shown
+    TResultColumns Columns;
+    TWhatNextPanel* WhatNext;
 
     // Points; the table's text size.
     int TableFontSize = 0;
@@ -36,9 +54,6 @@ class TFormResults final : public TForm {
     // A new row for a result just stored; Count is the result count after it. The summary hands it over
     // when it stores a lesson.
     void AppendResultRow(const TLessonResult& Result, std::int32_t Count);
-
-    void RadioButtonClick();
-    void BitBtn2Click();
 
   protected:
     void FormCreate() override;

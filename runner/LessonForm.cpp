@@ -319,11 +319,7 @@ void TLessonForm::MatchCodeWord(QChar Key) {
         return;
     }
     // The last letter opens the credits and leaves the prefix as it is, so typing it again opens them again.
-    if (CreditsForm != nullptr) {
-        CreditsForm->show();
-        CreditsForm->raise();
-        CreditsForm->activateWindow();
-    }
+    ShowInFront(CreditsForm);
 }
 
 void TLessonForm::SpinEditChange(TSpinEdit* Field) {

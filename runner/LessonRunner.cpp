@@ -1,17 +1,9 @@
 #include "runner/LessonRunner.h"
 
 #include "lessons/LessonCatalogue.h"
+#include "runner/PictureColours.h"
 
 namespace {
-
-void ChoosePictureColours(TLessonRun& Run) {
-    Run.PictureFillIndex = Run.Source.Random(16);
-    // Never the fill colour, never navy, purple, teal or gray.
-    do {
-        Run.PictureOutlineIndex = Run.Source.Random(13) + 3;
-    } while (Run.PictureOutlineIndex == Run.PictureFillIndex ||
-             (Run.PictureOutlineIndex >= 4 && Run.PictureOutlineIndex <= 7));
-}
 
 TGenerator GeneratorFor(TLessonRun& Run, int ExampleKind) {
     return TGenerator(Run.Source, Run.Example, Run.ExampleOrder, Run.LessonRunCount, Run.LessonNo,
@@ -30,7 +22,9 @@ void MakeExample(TLessonRun& Run, TLessonView& View) {
     Run.ExampleFontSize = Run.BaseFontSize * 2;
     View.SetAnswerFieldsToZero();
     View.FocusControl(TLessonControl::WholePartField);
-    ChoosePictureColours(Run);
+    const TPictureColourPair Colours = ChoosePictureColours(Run.Source);
+    Run.PictureFillIndex = Colours.Fill;
+    Run.PictureOutlineIndex = Colours.Outline;
     View.DrawOperandPictures();
     View.ClearExampleArea();
     Run.Example.Solution = ComputeSolution(Run.Example);

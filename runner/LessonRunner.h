@@ -51,7 +51,7 @@ struct TLessonRun {
     std::int32_t ExampleFontSize = 0;
     // The random draws the generator took for the current example (the pictures' colours not included).
     std::uint64_t ExampleDraws = 0;
-    // Indices into PictureColours, chosen anew for every example.
+    // Indices into PictureColours of the operand pictures' fill and outline, chosen anew for every example.
     std::int32_t PictureFillIndex = 0;
     std::int32_t PictureOutlineIndex = 3;
 

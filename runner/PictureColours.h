@@ -1,6 +1,8 @@
 #pragma once
 // The sixteen colours of the title animation and the operand pictures, as red, green, blue.
 
+#include "random/RandomSource.h"
+
 #include <array>
 #include <cstdint>
 
@@ -27,3 +29,13 @@ inline constexpr std::array<TRgb, 16> PictureColours{{
     {255, 255, 255}, // white
     {0, 255, 255},   // aqua
 }};
+
+// The fill and the outline of a picture, as indices into PictureColours.
+struct TPictureColourPair {
+    std::int32_t Fill = 0;
+    std::int32_t Outline = 3;
+};
+
+// A fill of any of the sixteen, then an outline drawn until it is neither the fill nor one of the dark
+// colours navy, purple, teal and gray, which would not stand out on the navy ground.
+TPictureColourPair ChoosePictureColours(TRandomSource& Random);

@@ -1,9 +1,14 @@
 #include "toolkit/Navigation.h"
 
+void ShowInFront(TForm* Window) {
+    if (Window == nullptr) return;
+    Window->show();
+    Window->raise();
+    Window->activateWindow();
+}
+
 void ShowInstead(TForm* From, TForm* To) {
     if (To == nullptr) return;
-    To->show();
-    To->raise();
-    To->activateWindow();
+    ShowInFront(To);
     From->hide();
 }

@@ -19,11 +19,6 @@ QAccessibleInterface* Accessible(QObject* Object) {
     return QAccessible::queryAccessibleInterface(Object);
 }
 
-QString NameOf(QObject* Object) {
-    QAccessibleInterface* Interface = Accessible(Object);
-    return Interface != nullptr ? Interface->text(QAccessible::Name) : QString();
-}
-
 QString DescriptionOf(QObject* Object) {
     QAccessibleInterface* Interface = Accessible(Object);
     return Interface != nullptr ? Interface->text(QAccessible::Description) : QString();
@@ -111,14 +106,12 @@ INSTANTIATE_TEST_SUITE_P(Windows, EveryControlNamed,
 // ---- What the painted parts say
 
 TEST_F(Pupil, PaintedPartsSayWhatTheyShow) {
-    const TMainForm1* Title = Program.Windows.Title;
-    for (QWidget* Strip :
-         {static_cast<QWidget*>(Title->PaintBoxLeft), static_cast<QWidget*>(Title->PaintBoxRight)}) {
-        EXPECT_EQ(NameOf(Strip), QStringLiteral("Картинка: дроби кругами"));
+    for (QWidget* Strip : std::initializer_list<QWidget*>{Title->PaintBoxLeft, Title->PaintBoxRight}) {
+        EXPECT_EQ(AccessibleName(Strip), QStringLiteral("Картинка: дроби кругами"));
         EXPECT_EQ(Accessible(Strip)->role(), QAccessible::Graphic);
     }
     // The boxes beneath the pictures and the frames are not there for a screen reader.
-    for (QWidget* Decoration : {static_cast<QWidget*>(Title->Shape1), static_cast<QWidget*>(Title->Bevel1)})
+    for (QWidget* Decoration : std::initializer_list<QWidget*>{Title->Shape1, Title->Bevel1})
         EXPECT_EQ(Accessible(Title->Client())->indexOfChild(Accessible(Decoration)), -1);
 
     ToLesson();
@@ -140,7 +133,7 @@ TEST_F(Pupil, ProgressMarksSayEachExamplesOutcome) {
         std::vector<QString> Said;
         for (int Mark = 1; Mark <= 8; ++Mark) {
             Said.push_back(DescriptionOf(Lesson->ProgressShape(Mark)));
-            EXPECT_EQ(NameOf(Lesson->ProgressShape(Mark)), Said.back());
+            EXPECT_EQ(AccessibleName(Lesson->ProgressShape(Mark)), Said.back());
         }
         return Said;
     };
@@ -181,45 +174,45 @@ TEST_F(Pupil, ProgressMarksSayEachExamplesOutcome) {
 TEST_F(Pupil, TheWholeRoadByKeysAlone) {
     ToResults();
     const TFormResults* Table = Program.Windows.Results;
-    EXPECT_EQ(Table->Memo2->Lines(), QStringList{QStringLiteral("Маша")});
+    EXPECT_EQ(Table->Columns.Name.Cells->Lines(), QStringList{QStringLiteral("Маша")});
     EXPECT_EQ(
         DescriptionOf(Table->Panel1),
         QStringLiteral("№ 1, Имя Маша, Урок 1, Ошибки 0, Недочеты: цел.ч. 0, Недочеты: сокр. 0, Оценка 5"));
 
     // The results window: "повторить урок" with Space, OK with Enter.
-    ASSERT_EQ(Focused(), Table->RadioButton1);
-    EXPECT_FALSE(Table->BitBtn2->isEnabled());
-    Key(Qt::Key_Space);
-    Key(Qt::Key_Return);
+    ASSERT_EQ(Focused(), Table->WhatNext->Choice(TWhatNext::Repeat));
+    EXPECT_FALSE(Table->WhatNext->OkButton->isEnabled());
+    Press(Qt::Key_Space);
+    Press(Qt::Key_Return);
     WaitActive(Program.Windows.Greeting);
 
     // The greeting closed: the continue dialog, where the arrows pass over the choice that cannot be made.
     CloseBox(Program.Windows.Greeting);
     WaitActive(Program.Windows.Continue);
     const TFormRestart* Dialog = Program.Windows.Continue;
-    ASSERT_TRUE(Dialog->RadioButton3->isEnabled());
-    ASSERT_EQ(Focused(), Dialog->RadioButton1);
-    for (int Down = 0; Down < 3; ++Down) Key(Qt::Key_Down);
-    EXPECT_TRUE(Dialog->RadioButton4->isChecked());
-    Alt(u'o');
+    ASSERT_TRUE(Dialog->WhatNext->Choice(TWhatNext::Marks)->isEnabled());
+    ASSERT_EQ(Focused(), Dialog->WhatNext->Choice(TWhatNext::Repeat));
+    for (int Down = 0; Down < 3; ++Down) Press(Qt::Key_Down);
+    EXPECT_TRUE(Dialog->WhatNext->Choice(TWhatNext::End)->isChecked());
+    PressAlt(u'o');
     EXPECT_TRUE(ProgramEnded());
 }
 
 TEST_F(Pupil, ContinueDialogSkipsTheChoicesItCannotOffer) {
     ToContinueDialog();
     const TFormRestart* Dialog = Program.Windows.Continue;
-    ASSERT_FALSE(Dialog->RadioButton1->isEnabled());
-    ASSERT_FALSE(Dialog->RadioButton3->isEnabled());
+    ASSERT_FALSE(Dialog->WhatNext->Choice(TWhatNext::Repeat)->isEnabled());
+    ASSERT_FALSE(Dialog->WhatNext->Choice(TWhatNext::Marks)->isEnabled());
     // A screen reader hears which choices are greyed out.
-    EXPECT_TRUE(Accessible(Dialog->RadioButton1)->state().disabled);
-    EXPECT_FALSE(Accessible(Dialog->RadioButton2)->state().disabled);
-    ASSERT_EQ(Focused(), Dialog->RadioButton2);
-    Key(Qt::Key_Down);
-    EXPECT_EQ(Focused(), Dialog->RadioButton4);
-    EXPECT_TRUE(Dialog->RadioButton4->isChecked());
-    Key(Qt::Key_Up);
-    EXPECT_EQ(Focused(), Dialog->RadioButton2);
-    Key(Qt::Key_Return);
+    EXPECT_TRUE(Accessible(Dialog->WhatNext->Choice(TWhatNext::Repeat))->state().disabled);
+    EXPECT_FALSE(Accessible(Dialog->WhatNext->Choice(TWhatNext::OtherLesson))->state().disabled);
+    ASSERT_EQ(Focused(), Dialog->WhatNext->Choice(TWhatNext::OtherLesson));
+    Press(Qt::Key_Down);
+    EXPECT_EQ(Focused(), Dialog->WhatNext->Choice(TWhatNext::End));
+    EXPECT_TRUE(Dialog->WhatNext->Choice(TWhatNext::End)->isChecked());
+    Press(Qt::Key_Up);
+    EXPECT_EQ(Focused(), Dialog->WhatNext->Choice(TWhatNext::OtherLesson));
+    Press(Qt::Key_Return);
     WaitActive(Program.Windows.Chooser);
 }
 
@@ -227,18 +220,18 @@ TEST_F(Pupil, SummaryTakesAChoiceAndEnter) {
     ToSummary();
     const TFormResume* Window = Program.Windows.Summary;
     // An arrow makes the choice; Tab goes on to OK, which Space presses.
-    Key(Qt::Key_Down);
-    EXPECT_TRUE(Window->RadioButton2->isChecked());
-    EXPECT_TRUE(Window->BitBtn2->isEnabled());
-    Key(Qt::Key_Tab);
-    EXPECT_EQ(Focused(), Window->BitBtn2);
-    Key(Qt::Key_Space);
+    Press(Qt::Key_Down);
+    EXPECT_TRUE(Window->WhatNext->Choice(TWhatNext::OtherLesson)->isChecked());
+    EXPECT_TRUE(Window->WhatNext->OkButton->isEnabled());
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(Focused(), Window->WhatNext->OkButton);
+    Press(Qt::Key_Space);
     WaitActive(Program.Windows.Chooser);
 }
 
 TEST_F(Pupil, AboutWindowClosesWithEnter) {
     ToAbout();
     EXPECT_EQ(Focused(), Program.Windows.About->BitBtn1);
-    Key(Qt::Key_Return);
+    Press(Qt::Key_Return);
     EXPECT_FALSE(Program.Windows.About->isVisible());
 }

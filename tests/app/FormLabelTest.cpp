@@ -1,28 +1,10 @@
-#include "app/FormLabel.h"
-
-#include "app/ProgramStart.h"
-#include "runner/LessonForm.h"
-#include "runner/LessonRunner.h"
-#include "toolkit/Screen.h"
-#include "toolkit/support/QtPrinting.h"
-
-#include <QApplication>
-#include <QTest>
-
-#include <gtest/gtest.h>
+#include "support/ProgramFixture.h"
 
 namespace {
 
-// The code word as the keyboard delivers it to the lesson window's focused field.
-void TypeTheCodeWord() {
-    for (QChar Character : QStringLiteral("credit"))
-        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(Character),
-                            Qt::NoModifier);
-}
+using CreditsWindow = ProgramFixture;
 
-TEST(CreditsWindow, ShowsTheSameCentredTextsEveryTimeItOpens) {
-    TProgram& Program = CreateProgramWindows();
-    TFormLabel* Credits = Program.Windows.Credits;
+TEST_F(CreditsWindow, ShowsTheSameCentredTextsEveryTimeItOpens) {
     EXPECT_EQ(Credits->windowTitle(), QStringLiteral("Зорбалит"));
     EXPECT_EQ(Credits->ClientWidth(), 294);
     EXPECT_EQ(Credits->ClientHeight(), 152);
@@ -40,23 +22,20 @@ TEST(CreditsWindow, ShowsTheSameCentredTextsEveryTimeItOpens) {
     EXPECT_FALSE(Credit.isEmpty());
 
     // The pupil's way in is the code word typed in a lesson; each opening comes back to the lesson window.
-    TLessonForm* Lesson = Program.Windows.Lesson;
     const TLessonRun& Run = Program.State.Lesson;
     OpenLessonWindow(Program, 1, "Маша");
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Lesson));
+    WaitActive(LessonWindow);
     ASSERT_TRUE(QTest::qWaitFor([&Run] { return Run.ExampleNo == 1; }));
     for (int Opening = 0; Opening < 2; ++Opening) {
         SCOPED_TRACE("opening " + std::to_string(Opening + 1));
-        Lesson->CodeWordPrefix.clear();
-        TypeTheCodeWord();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Credits));
+        LessonWindow->CodeWordPrefix.clear();
+        TypeCodeWord();
+        WaitActive(Credits);
         EXPECT_EQ(Credits->Label2->text(), Credit);
         Credits->close();
         EXPECT_TRUE(Credits->isHidden());
-        Lesson->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Lesson));
+        ClickBackInto(LessonWindow);
     }
-    DestroyProgramWindows();
 }
 
 } // namespace

@@ -1,19 +1,19 @@
-#include "ProgramWindows.h"
+#include "support/ProgramFixture.h"
 
 #include "app/ChooserTexts.h"
 #include "lessons/LessonCatalogue.h"
 
 namespace {
 
-class Chooser : public ProgramWindows {
+// Within the fixture, Chooser names the fixture itself; Form is the window it checks.
+class Chooser : public ProgramFixture {
   protected:
-    TFormMainMenu* Form = nullptr;
+    TFormMainMenu* const Form = Program.Windows.Chooser;
 
     void SetUp() override {
-        ProgramWindows::SetUp();
-        Form = Program.Windows.Chooser;
-        Program.Windows.Title->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
-        WaitActive(Form);
+        ProgramFixture::SetUp();
+        if (HasFatalFailure()) return;
+        StartAtChooser();
     }
     // Shown anew, as the summary or the continue dialog would.
     void ShowAgain() {
@@ -91,8 +91,7 @@ TEST_F(Chooser, ClicksOnTopicsAndLessonsSetTheButtonsTheDescriptionAndLessonNo) 
         ShowAgain();
         for (const char* Click : Row.Clicks) {
             const int No = Click[1] - '0';
-            QTest::mouseClick(Click[0] == 'T' ? Form->Topic(No) : Form->LessonButton(No), Qt::LeftButton, {},
-                              QPoint(6, Form->Topic(1)->height() / 2));
+            ClickChoice(Click[0] == 'T' ? Form->Topic(No) : Form->LessonButton(No));
         }
         QStringList Captions;
         QString Enabled;
@@ -195,25 +194,24 @@ TEST_F(Chooser, ShowsTheGeneralTextWithoutATopic) {
 TEST_F(Chooser, OkAndADoubleClickOnAnEnabledLessonLeadToTheGreeting) {
     Form->Topic2->click();
     Form->RadioButton3->click();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_EQ(Shown(), Only({"Form3"}));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Visible(), "greeting");
     EXPECT_EQ(Program.State.Choice.LessonNo, 8);
 
     ShowAgain();
-    Program.Windows.Greeting->hide();
+    Greeting->hide();
     Form->Topic1->click();
-    DoubleClick(Form->RadioButton4);
-    EXPECT_EQ(Shown(), Only({"Form3"})) << "one gesture picks lesson 4 and starts it";
+    DoubleClickChoice(Form->RadioButton4);
+    EXPECT_EQ(Visible(), "greeting") << "one gesture picks lesson 4 and starts it";
     EXPECT_EQ(Program.State.Choice.LessonNo, 4);
-    WaitActive(Program.Windows.Greeting);
-    EXPECT_EQ(Program.Windows.Greeting->windowTitle(),
-              QStringLiteral("Урок 4. Сложение обыкновенных дробей"));
+    WaitActive(Greeting);
+    EXPECT_EQ(Greeting->windowTitle(), QStringLiteral("Урок 4. Сложение обыкновенных дробей"));
 }
 
 TEST_F(Chooser, ADoubleClickOnADisabledLessonDoesNothing) {
     Form->Topic6->click();
-    DoubleClick(Form->RadioButton2);
-    EXPECT_EQ(Shown(), Only({"FormMainMenu"}));
+    DoubleClickChoice(Form->RadioButton2);
+    EXPECT_EQ(Visible(), "chooser");
     EXPECT_EQ(Program.State.Choice.LessonNo, 18);
     EXPECT_FALSE(Form->RadioButton2->isChecked());
 }
@@ -221,7 +219,7 @@ TEST_F(Chooser, ADoubleClickOnADisabledLessonDoesNothing) {
 TEST_F(Chooser, TheCloseBoxLeadsToTheContinueDialogAndKeepsLessonNo) {
     Form->Topic7->click();
     CloseBox(Form);
-    EXPECT_EQ(Shown(), Only({"FormRestart"}));
+    EXPECT_EQ(Visible(), "continue dialog");
     EXPECT_FALSE(ProgramEnded());
     EXPECT_EQ(Program.State.Choice.LessonNo, 19);
 }
@@ -229,16 +227,13 @@ TEST_F(Chooser, TheCloseBoxLeadsToTheContinueDialogAndKeepsLessonNo) {
 // Back from the still open about window, the chooser starts over, as when it is shown, and the chosen lesson
 // stays.
 TEST_F(Chooser, AReturnByClickResetsTheChoice) {
-    TFormAbout* About = Program.Windows.About;
     About->show();
     WaitActive(About);
     Form->Topic1->click();
     Form->RadioButton2->click();
     ASSERT_EQ(Program.State.Choice.LessonNo, 2);
-    About->activateWindow();
-    WaitActive(About);
-    Form->activateWindow();
-    WaitActive(Form);
+    ClickBackInto(About);
+    ClickBackInto(Form);
     EXPECT_EQ(Form->TopicNo(), 0);
     for (int K = 1; K <= 5; ++K) {
         EXPECT_FALSE(Form->LessonButton(K)->isChecked());

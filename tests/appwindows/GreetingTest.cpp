@@ -1,20 +1,20 @@
-#include "ProgramWindows.h"
+#include "support/ProgramFixture.h"
 
 #include <QClipboard>
 
 namespace {
 
-class Greeting : public ProgramWindows {
+// Within the fixture, Greeting names the fixture itself; Form is the window it checks.
+class Greeting : public ProgramFixture {
   protected:
-    TForm3* Form = nullptr;
+    TForm3* const Form = Program.Windows.Greeting;
 
     void SetUp() override {
-        ProgramWindows::SetUp();
-        Form = Program.Windows.Greeting;
+        ProgramFixture::SetUp();
         Program.State.Choice = {11, "before"};
-        Program.Windows.Title->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+        Title->BitBtn1->click();
         Form->show();
-        Program.Windows.Chooser->hide();
+        Chooser->hide();
         WaitActive(Form);
     }
     void Open() {
@@ -37,24 +37,24 @@ TEST_F(Greeting, TheCaptionIsTheLessonTitleAndTheFieldStartsEmptyWithTheFocus) {
 }
 
 TEST_F(Greeting, OkIsEnabledForAnyNameBlanksIncludedAndTakesItAsTyped) {
-    Type(Field(), QStringLiteral("  "));
+    Type(QStringLiteral("  "));
     EXPECT_TRUE(Form->BitBtn1->isEnabled());
     QTest::keyClick(Field(), Qt::Key_Backspace);
     QTest::keyClick(Field(), Qt::Key_Backspace);
     EXPECT_FALSE(Form->BitBtn1->isEnabled());
     QTest::keyClick(Field(), Qt::Key_Return);
-    EXPECT_EQ(Shown(), Only({"Form3"})) << "Enter does nothing while OK is disabled";
+    EXPECT_EQ(Visible(), "greeting") << "Enter does nothing while OK is disabled";
 
-    Type(Field(), QStringLiteral(" Маша <b>&</b> "));
+    Type(QStringLiteral(" Маша <b>&</b> "));
     QTest::keyClick(Field(), Qt::Key_Return);
     EXPECT_EQ(Program.State.Choice.PupilName, " Маша <b>&</b> ");
-    EXPECT_EQ(Shown(), Only({"LessonForm"}));
+    EXPECT_EQ(Visible(), "lesson window");
 }
 
 TEST_F(Greeting, TheNameStopsGrowingWhereItAndTwoWideLettersFillTheField) {
     const QString Long =
         QStringLiteral("Константин Константинопольский-Щербацкой-Задунайский Великий Третий");
-    Type(Field(), Long);
+    Type(Long);
     const QString Name = Field()->text();
     ASSERT_LT(Name.size(), Long.size());
     EXPECT_TRUE(Long.startsWith(Name));
@@ -63,7 +63,7 @@ TEST_F(Greeting, TheNameStopsGrowingWhereItAndTwoWideLettersFillTheField) {
     EXPECT_LT(Width(Name.chopped(1) + QStringLiteral("Ww")), Field()->width());
     // Deleting makes room for as many letters again, no more.
     QTest::keyClick(Field(), Qt::Key_Backspace);
-    Type(Field(), QStringLiteral("ЖЖ"));
+    Type(QStringLiteral("ЖЖ"));
     EXPECT_EQ(Field()->text().size(), Name.size());
 
     // The next opening removes the limit and empties the field.
@@ -78,30 +78,27 @@ TEST_F(Greeting, APastedLongNameIsTakenWholeAndFixesTheLimit) {
     QTest::keyClick(Field(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(Field()->text(), Long);
     EXPECT_EQ(Field()->maxLength(), 80);
-    Type(Field(), QStringLiteral("а"));
+    Type(QStringLiteral("а"));
     EXPECT_EQ(Field()->text(), Long);
 }
 
 TEST_F(Greeting, TheCloseBoxLeadsToTheContinueDialogAndKeepsTheName) {
-    Type(Field(), QStringLiteral("Петя"));
+    Type(QStringLiteral("Петя"));
     CloseBox(Form);
-    EXPECT_EQ(Shown(), Only({"FormRestart"}));
+    EXPECT_EQ(Visible(), "continue dialog");
     EXPECT_EQ(Program.State.Choice.PupilName, "before");
     EXPECT_FALSE(ProgramEnded());
 }
 
 // Back from the still open about window, the greeting starts over: the name typed so far is gone.
 TEST_F(Greeting, AReturnByClickEmptiesTheName) {
-    TFormAbout* About = Program.Windows.About;
     About->show();
     WaitActive(About);
-    Form->activateWindow();
-    WaitActive(Form);
-    Type(Field(), QStringLiteral("Петя"));
-    About->activateWindow();
-    WaitActive(About);
-    Form->activateWindow();
-    WaitActive(Form);
+    ClickBackInto(Form);
+    Type(QStringLiteral("Петя"));
+    ASSERT_EQ(Field()->text(), QStringLiteral("Петя"));
+    ClickBackInto(About);
+    ClickBackInto(Form);
     EXPECT_TRUE(Field()->text().isEmpty());
     EXPECT_FALSE(Form->BitBtn1->isEnabled());
 }

@@ -2,15 +2,56 @@
 // from the layout rules by hand; the sizes of texts, buttons and edit fields are measured inputs (Liberation
 // fonts at 96 DPI), noted where they enter.
 
-#include "ProgramWindows.h"
+#include "support/ProgramFixture.h"
 
 #include "toolkit/Screen.h"
 
 #include <QFontInfo>
 
+#include <string>
+#include <vector>
+
 namespace {
 
-using LayoutOnScreen = ProgramWindows;
+using LayoutOnScreen = ProgramFixture;
+
+// One expected rectangle of a layout table.
+struct TLayoutRow {
+    const char* Name; // the control's designer name, or "client" for the window's client area
+    QRect Expected;
+};
+
+struct TScreenLayout {
+    int Width, Height;
+    std::vector<TLayoutRow> Rows;
+};
+
+// Compares every row with the control of that name in Window; a failing row names the control and both
+// rectangles in numbers.
+void ExpectLayout(TForm* Window, const std::vector<TLayoutRow>& Rows) {
+    for (const TLayoutRow& Row : Rows) {
+        QRect Actual;
+        if (std::string(Row.Name) == "client") {
+            Actual = QRect(0, 0, Window->ClientWidth(), Window->ClientHeight());
+        } else {
+            auto* Control = Window->findChild<QWidget*>(QString::fromLatin1(Row.Name));
+            if (Control == nullptr) {
+                ADD_FAILURE() << Row.Name << ": no such control";
+                continue;
+            }
+            Actual = Control->geometry();
+        }
+        EXPECT_EQ(Actual, Row.Expected) << Row.Name;
+    }
+}
+
+// The rows of the screen the test runs on; fails loudly on a screen without a table.
+const std::vector<TLayoutRow>* RowsForScreen(const std::vector<TScreenLayout>& Tables) {
+    for (const TScreenLayout& Table : Tables)
+        if (Table.Width == ScreenWidth() && Table.Height == ScreenHeight()) return &Table.Rows;
+    ADD_FAILURE() << "no layout table for a " << ScreenWidth() << "x" << ScreenHeight() << " screen";
+    return nullptr;
+}
 
 // H = 600: m 10. Title lines 45 high (widths 169, 177, 245, 181), so g = (210 - 180) / 5 = 6. Version
 // 96 x 24, credit 238 x 24: g = (100 - 48) / 3 = 17. Start button 80 x 23.
@@ -143,7 +184,6 @@ const std::vector<TScreenLayout> GreetingLayouts{
 };
 
 TEST_F(LayoutOnScreen, TitleWindow) {
-    TMainForm1* Title = Program.Windows.Title;
     if (const auto* Rows = RowsForScreen(TitleLayouts)) ExpectLayout(Title, *Rows);
     const int H = ScreenHeight();
     EXPECT_EQ(Title->Label1->font().pointSize(), H / 20);
@@ -157,7 +197,6 @@ TEST_F(LayoutOnScreen, TitleWindow) {
 }
 
 TEST_F(LayoutOnScreen, Chooser) {
-    TFormMainMenu* Chooser = Program.Windows.Chooser;
     if (const auto* Rows = RowsForScreen(ChooserLayouts)) ExpectLayout(Chooser, *Rows);
     const int H = ScreenHeight();
     EXPECT_EQ(Chooser->GroupBoxTopic->font().pointSize(), H / 45);
@@ -173,7 +212,6 @@ TEST_F(LayoutOnScreen, Chooser) {
 }
 
 TEST_F(LayoutOnScreen, Greeting) {
-    TForm3* Greeting = Program.Windows.Greeting;
     Program.State.Choice.LessonNo = 1;
     Greeting->show();
     WaitActive(Greeting);
@@ -188,7 +226,6 @@ TEST_F(LayoutOnScreen, Greeting) {
 }
 
 TEST_F(LayoutOnScreen, AboutWindowIsTheSameOnEveryScreen) {
-    TFormAbout* About = Program.Windows.About;
     ExpectLayout(About, {{"client", {0, 0, 440, 360}},
                          {"Panel1", {0, 0, 440, 360}},
                          {"Memo1", {4, 4, 432, 352}},
@@ -198,8 +235,7 @@ TEST_F(LayoutOnScreen, AboutWindowIsTheSameOnEveryScreen) {
 }
 
 TEST_F(LayoutOnScreen, EveryWindowIsCentredOnTheScreen) {
-    const TProgramWindows& W = Program.Windows;
-    for (TForm* Window : std::initializer_list<TForm*>{W.Title, W.Chooser, W.Greeting, W.About}) {
+    for (TForm* Window : std::initializer_list<TForm*>{Title, Chooser, Greeting, About}) {
         const QRect Frame = Window->frameGeometry();
         EXPECT_LE(std::abs(Frame.center().x() - ScreenWidth() / 2), 1) << Window->objectName().toStdString();
         EXPECT_LE(std::abs(Frame.center().y() - ScreenHeight() / 2), 1) << Window->objectName().toStdString();

@@ -1,24 +1,21 @@
-#include "ProgramWindows.h"
+#include "support/ProgramFixture.h"
 
 #include "lessons/LessonContract.h"
 
 namespace {
 
-using ProgramStart = ProgramWindows;
+using ProgramStart = ProgramFixture;
 
 TEST_F(ProgramStart, CreatesEveryWindowOnceWithItsStartingState) {
-    const TProgramWindows& W = Program.Windows;
-    for (TForm* Window : std::initializer_list<TForm*>{W.Title, W.Chooser, W.Greeting, W.Lesson, W.Summary,
-                                                       W.Results, W.Continue, W.Credits, W.About})
-        ASSERT_NE(Window, nullptr);
-    EXPECT_EQ(Shown(), Only({"MainForm1"}));
+    for (TForm* Window : WindowsInOrder(Program.Windows)) ASSERT_NE(Window, nullptr);
+    EXPECT_EQ(Visible(), "title");
     EXPECT_EQ(Program.State.Choice.LessonNo, 0);
     EXPECT_EQ(Program.State.Lesson.LessonRunCount, 0);
     EXPECT_EQ(Program.State.Results.Count(), 0);
     // The greeting came before the lesson window, which sized its texts from its base size.
     EXPECT_EQ(Program.State.Sizes.BaseFontSize, ScreenHeight() / 32);
-    EXPECT_EQ(W.Lesson->Label2->font().pointSize(), Program.State.Sizes.BaseFontSize);
-    EXPECT_EQ(W.Lesson->CreditsForm, W.Credits);
+    EXPECT_EQ(LessonWindow->Label2->font().pointSize(), Program.State.Sizes.BaseFontSize);
+    EXPECT_EQ(LessonWindow->CreditsForm, Credits);
     EXPECT_FALSE(ProgramEnded());
 }
 
@@ -32,7 +29,8 @@ struct TFirstExamples {
 // A run of the program as a pupil who presses Start before the first tick of the title animation. Every
 // start makes its random source anew, in the engine's fixed initial state, as a new process would have it.
 TFirstExamples StartLessonOneAtOnce() {
-    TProgram& Program = CreateProgramWindows();
+    const TStartedProgram Started;
+    TProgram& Program = Started.Program;
     TMainForm1* Title = Program.Windows.Title;
     EXPECT_TRUE(Title->Timer1->isActive());
     Title->BitBtn1->click();
@@ -48,9 +46,7 @@ TFirstExamples StartLessonOneAtOnce() {
     Greeting->BitBtn1->click();
     const TLessonRun& Run = Program.State.Lesson;
     EXPECT_TRUE(QTest::qWaitFor([&Run] { return Run.LessonRunCount == 1 && Run.ExampleNo == 1; }));
-    TFirstExamples Made{Run.ExampleOrder, Run.Example.OperandA, Run.Example.OperandB};
-    DestroyProgramWindows();
-    return Made;
+    return {Run.ExampleOrder, Run.Example.OperandA, Run.Example.OperandB};
 }
 
 TEST(ProgramStarts, TwoStartsWithStartPressedAtOnceGiveDifferentExamples) {
@@ -61,11 +57,11 @@ TEST(ProgramStarts, TwoStartsWithStartPressedAtOnceGiveDifferentExamples) {
 }
 
 TEST_F(ProgramStart, EndingTheProgramClosesEveryWindowAtOnce) {
-    Program.Windows.About->show();
-    Program.Windows.Chooser->show();
-    WaitActive(Program.Windows.Chooser);
+    About->show();
+    Chooser->show();
+    WaitActive(Chooser);
     EndProgram();
-    EXPECT_TRUE(Shown().empty());
+    EXPECT_TRUE(Visible().empty());
     EXPECT_TRUE(ProgramEnded());
 }
 

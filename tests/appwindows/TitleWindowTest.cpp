@@ -1,4 +1,4 @@
-#include "ProgramWindows.h"
+#include "support/ProgramFixture.h"
 
 #include "random/RandomSource.h"
 #include "runner/PictureColours.h"
@@ -9,10 +9,7 @@
 
 namespace {
 
-class TitleWindow : public ProgramWindows {
-  protected:
-    TMainForm1* const Title = Program.Windows.Title;
-};
+using TitleWindow = ProgramFixture;
 
 QColor PictureColour(int Index) {
     const TRgb& C = PictureColours[static_cast<std::size_t>(Index)];
@@ -20,7 +17,7 @@ QColor PictureColour(int Index) {
 }
 
 TEST_F(TitleWindow, OnlyTheTitleWindowIsShownAtStartAndItsAnimationRuns) {
-    EXPECT_EQ(Shown(), Only({"MainForm1"}));
+    EXPECT_EQ(Visible(), "title");
     EXPECT_EQ(Title->windowTitle(), QStringLiteral("Зорбалит"));
     EXPECT_TRUE(Title->Timer1->isActive());
     EXPECT_EQ(Title->Timer1->interval(), 1000);
@@ -31,55 +28,53 @@ TEST_F(TitleWindow, OnlyTheTitleWindowIsShownAtStartAndItsAnimationRuns) {
 // Each way of giving Start: the title window goes for good, the chooser comes, the animation stops.
 TEST_F(TitleWindow, EveryStartCommandLeadsToTheChooser) {
     const std::pair<const char*, std::function<void()>> Ways[] = {
-        {"button", [this] { QTest::mouseClick(Title->BitBtn1, Qt::LeftButton); }},
-        {"Alt+С", [this] { PressAlt(Title, u'с'); }},
+        {"button", [this] { Click(Title->BitBtn1); }},
+        {"Alt+С", [] { PressAlt(u'с'); }},
         {"main menu", [this] { Title->N3->trigger(); }},
         {"pop-up menu", [this] { Title->Cnfhn1->trigger(); }},
     };
     for (const auto& [Name, Give] : Ways) {
         SCOPED_TRACE(Name);
         Title->show();
-        Program.Windows.Chooser->hide();
+        Chooser->hide();
         Title->Timer1->start();
         WaitActive(Title);
         Give();
-        EXPECT_EQ(Shown(), Only({"FormMainMenu"}));
+        EXPECT_EQ(Visible(), "chooser");
         EXPECT_FALSE(Title->Timer1->isActive());
     }
 }
 
 TEST_F(TitleWindow, TheAboutWindowComesBackAsTheSameOneWindow) {
-    TFormAbout* About = Program.Windows.About;
-    PressAlt(Title, u'о');
-    EXPECT_EQ(Shown(), Only({"MainForm1", "FormAbout"}));
+    PressAlt(u'о');
+    EXPECT_EQ(Visible(), "title, about window");
     WaitActive(About);
-    Title->activateWindow();
-    WaitActive(Title);
+    ClickBackInto(Title);
     Title->N2->trigger();
     WaitActive(About);
     Title->N5->trigger();
-    EXPECT_EQ(Shown(), Only({"MainForm1", "FormAbout"}));
+    EXPECT_EQ(Visible(), "title, about window");
     int AboutWindows = 0;
     for (QWidget* Window : QApplication::topLevelWidgets())
         if (dynamic_cast<TFormAbout*>(Window) != nullptr) ++AboutWindows;
     EXPECT_EQ(AboutWindows, 1);
     // The title window stays usable meanwhile: Start still works.
     Title->BitBtn1->click();
-    EXPECT_EQ(Shown(), Only({"FormMainMenu", "FormAbout"}));
+    EXPECT_EQ(Visible(), "chooser, about window");
 }
 
 TEST_F(TitleWindow, ExitAndTheCloseBoxEndTheProgram) {
-    PressAlt(Title, u'в');
+    PressAlt(u'в');
     EXPECT_TRUE(ProgramEnded());
-    EXPECT_TRUE(Shown().empty());
+    EXPECT_TRUE(Visible().empty());
 
     ResetProgramEnd();
     Title->show();
-    Program.Windows.About->show();
-    WaitActive(Program.Windows.About);
+    About->show();
+    WaitActive(About);
     CloseBox(Title);
     EXPECT_TRUE(ProgramEnded());
-    EXPECT_TRUE(Shown().empty()) << "ending the program closes every window at once";
+    EXPECT_TRUE(Visible().empty()) << "ending the program closes every window at once";
 }
 
 TEST_F(TitleWindow, ARightClickOpensThePopUpMenu) {

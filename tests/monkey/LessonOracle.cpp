@@ -1,10 +1,15 @@
 #include "LessonOracle.h"
 
+#include "support/LessonPrinting.h"
+#include "support/MixedNumberPrinting.h"
+#include "support/QtPrinting.h"
 #include "toolkit/Screen.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QRegularExpression>
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <sstream>
@@ -48,30 +53,9 @@ std::string Str(const QString& Text) {
     return Text.toStdString();
 }
 
-std::string Str(const TMixedNumber& X) {
-    std::ostringstream Out;
-    Out << X.Whole << ' ' << X.Num << '/' << X.Den;
-    return Out.str();
-}
-
+// As test failures show it.
 std::string Str(const QColor& Colour) {
-    return Str(Colour.name());
-}
-
-std::string Str(TLessonStep Step) {
-    switch (Step) {
-    case TLessonStep::Idle:
-        return "idle";
-    case TLessonStep::Starting:
-        return "starting";
-    case TLessonStep::Awaiting:
-        return "awaiting an answer";
-    case TLessonStep::Solved:
-        return "solved";
-    case TLessonStep::Over:
-        return "over";
-    }
-    return "?";
+    return testing::PrintToString(Colour);
 }
 
 template <typename... TParts> std::string Say(const TParts&... Parts) {
@@ -242,21 +226,19 @@ std::string TLessonOracle::CheckVerdictShown(TVerdict Verdict) {
     std::string Complaint;
     const std::optional<TMixedNumber> Shown = AnswerInFields(Form, Complaint);
     if (!On("fields-shown")) return {};
-    if (!Shown)
-        return Say("after the check judged ", Str(Run.RawAnswer), " (", Str(Message), ") ", Complaint);
+    if (!Shown) return Say("after the check judged ", Run.RawAnswer, " (", Str(Message), ") ", Complaint);
     if (Shown->Whole != Run.RawAnswer.Whole || Shown->Num != Run.RawAnswer.Num ||
         (Run.RawAnswer.Num != 0 && Shown->Den != Run.RawAnswer.Den))
-        return Say("the check judged ", Str(Run.RawAnswer), " (", Str(Message), ") but the fields show ",
-                   Str(*Shown));
+        return Say("the check judged ", Run.RawAnswer, " (", Str(Message), ") but the fields show ", *Shown);
     if (const TVerdict Earned = VerdictOf(*Shown, Run.Example.Solution); Earned != Verdict)
-        return Say("\"", Str(Message), "\" for the answer ", Str(*Shown), " to ", Str(Run.Example.OperandA),
-                   " ", SignTextOf(Run.Example.Operation), " ", Str(Run.Example.OperandB), " = ",
-                   Str(Run.Example.Solution), ", which earns \"", Str(TextOf(Earned)), "\"");
+        return Say("\"", Str(Message), "\" for the answer ", *Shown, " to ", Run.Example.OperandA, " ",
+                   SignTextOf(Run.Example.Operation), " ", Run.Example.OperandB, " = ", Run.Example.Solution,
+                   ", which earns \"", Str(TextOf(Earned)), "\"");
 
     if (Form.isActiveWindow()) {
-        QWidget* Expected = Verdict == TVerdict::Right    ? static_cast<QWidget*>(Form.BitBtn2)
-                            : Verdict == TVerdict::Reduce ? Form.SpinEditNum
-                                                          : Form.SpinEditIntPart;
+        QWidget* Expected = Form.SpinEditIntPart;
+        if (Verdict == TVerdict::Right) Expected = Form.BitBtn2;
+        if (Verdict == TVerdict::Reduce) Expected = Form.SpinEditNum;
         QWidget* Focused = QApplication::focusWidget();
         if (Focused != Expected && AnswerFieldOf(Form, Focused) != Expected)
             return Say("after \"", Str(Message), "\" the focus is on ",
@@ -324,7 +306,7 @@ std::string TLessonOracle::CheckTyping(const TCommandsGiven& Given) {
     // A field that took the focus has its whole text selected, so the first digit typed replaces it.
     if (Given.DigitReceiver && FreshField && AnswerFieldOf(Form, Given.DigitReceiver) == FreshField &&
         !FieldsRewritten && On("fresh-field")) {
-        const QString Text = static_cast<TSpinEdit*>(FreshField.data())->text();
+        const QString Text = FreshField->text();
         if (Text != QString(Given.Digit))
             Complaint =
                 Say("the ", Str(FreshField->objectName()), " field had just taken the focus, yet typing ",
@@ -370,7 +352,7 @@ std::string TLessonOracle::CheckInvariants() const {
     const bool Ok = Form.BitBtn1->isEnabled(), Next = Form.BitBtn2->isEnabled();
     const bool WantOk = Run.Step == TLessonStep::Awaiting, WantNext = Run.Step == TLessonStep::Solved;
     if (Ok != WantOk || Next != WantNext)
-        return Say("the lesson is ", Str(Run.Step), " but OK is ", Ok ? "enabled" : "disabled", " and Next ",
+        return Say("the lesson is ", Run.Step, " but OK is ", Ok ? "enabled" : "disabled", " and Next ",
                    Next ? "enabled" : "disabled");
     if (Run.ErrorCount != Record.Errors || Run.WholePartMisses != Record.WholePartMisses ||
         Run.ReductionMisses != Record.ReductionMisses)

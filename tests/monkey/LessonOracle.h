@@ -89,7 +89,7 @@ class TLessonOracle {
     bool ExampleEverDrawn = false;
     // The focused control after the previous action, and the field that took the focus with it.
     QPointer<QWidget> LastFocus;
-    QPointer<QWidget> FreshField;
+    QPointer<TSpinEdit> FreshField;
     // The example the fields were last set for: a new one rewrites them, focus or not.
     std::int32_t FieldsExample = 0, FieldsLesson = 0;
 };

@@ -20,21 +20,9 @@
 
 #include "ProgramOracle.h"
 
-#include "app/FormAbout.h"
-#include "app/FormLabel.h"
-#include "app/FormMainMenu.h"
-#include "app/hi.h"
-#include "app/MainForm1.h"
-#include "app/ProgramStart.h"
 #include "lessons/LessonContract.h"
 #include "random/RandomSource.h"
-#include "results/FormResume.h"
-#include "results/restart.h"
-#include "results/results.h"
-#include "runner/LessonForm.h"
-#include "runner/LessonRunner.h"
-#include "toolkit/Program.h"
-#include "toolkit/Screen.h"
+#include "support/ProgramFixture.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -164,8 +152,6 @@ std::string Str(const QString& Text) {
 std::string NameOf(const TProgramWindows& Windows, const QWidget* Widget) {
     if (Widget == nullptr) return "nothing";
     if (qobject_cast<const QMenu*>(Widget) != nullptr) return "the pop-up menu";
-    if (dynamic_cast<const TLessonForm*>(Widget) != nullptr) return "the lesson window";
-    if (dynamic_cast<const TFormLabel*>(Widget) != nullptr) return "the credits window";
     if (const TWindow Window = WindowOfWidget(Windows, Widget);
         Window != TWindow::None && Widget == FormOf(Windows, Window))
         return WindowName(Window);
@@ -180,8 +166,7 @@ class TMonkey {
   public:
     // The lesson window alone, or the whole program as it starts.
     TMonkey(const TMix& OfMix, const TSettings& With, std::uint32_t RunSeed, bool Whole = false)
-        : Mix(OfMix), Settings(With), Seed(RunSeed), WholeProgram(Whole), Dice(RunSeed),
-          Program(CreateProgramWindows()) {
+        : Mix(OfMix), Settings(With), Seed(RunSeed), WholeProgram(Whole), Dice(RunSeed) {
         // The title animation seeds the random source from the clock once a second; without it the seed
         // alone decides every example, so a run can be replayed.
         Program.Windows.Title->Timer1->stop();
@@ -198,12 +183,6 @@ class TMonkey {
         Oracle = std::make_unique<TLessonOracle>(*Form, Program.State.Lesson, Program.State.Choice,
                                                  Settings.IgnoredChecks);
     }
-    ~TMonkey() {
-        if (QWidget* Popup = QApplication::activePopupWidget()) Popup->close();
-        DestroyProgramWindows();
-        QCoreApplication::processEvents();
-    }
-
     int StepsTaken() const { return Steps; }
 
     // Empty when every action left a lawful state; otherwise the failure with what led to it.
@@ -936,7 +915,6 @@ class TMonkey {
     }
 
     // On a radio button's round indicator, which takes every click.
-    static QPoint OnIndicator(const QWidget* Button) { return {8, Button->height() / 2}; }
     bool ClickOnChoice(QWidget* Button) {
         return Click(Button->window(), Button->mapTo(Button->window(), OnIndicator(Button)), Qt::LeftButton);
     }
@@ -1156,17 +1134,20 @@ class TMonkey {
         TBitBtn* Ok = nullptr;
         if (Which == TWindow::Summary) {
             TFormResume* W = Program.Windows.Summary;
-            Choices = {W->RadioButton1, W->RadioButton2, W->RadioButton3, W->RadioButton4};
-            Ok = W->BitBtn2;
+            Choices = {W->WhatNext->Choice(TWhatNext::Repeat), W->WhatNext->Choice(TWhatNext::OtherLesson),
+                       W->WhatNext->Choice(TWhatNext::Marks), W->WhatNext->Choice(TWhatNext::End)};
+            Ok = W->WhatNext->OkButton;
         } else if (Which == TWindow::Restart) {
             TFormRestart* W = Program.Windows.Continue;
-            Choices = {W->RadioButton1, W->RadioButton2, W->RadioButton3, W->RadioButton4};
-            Ok = W->BitBtn2;
+            Choices = {W->WhatNext->Choice(TWhatNext::Repeat), W->WhatNext->Choice(TWhatNext::OtherLesson),
+                       W->WhatNext->Choice(TWhatNext::Marks), W->WhatNext->Choice(TWhatNext::End)};
+            Ok = W->WhatNext->OkButton;
         } else {
             TFormResults* W = Program.Windows.Results;
-            Choices = {W->RadioButton1, W->RadioButton2, W->RadioButton3};
+            Choices = {W->WhatNext->Choice(TWhatNext::Repeat), W->WhatNext->Choice(TWhatNext::OtherLesson),
+                       W->WhatNext->Choice(TWhatNext::End)};
             RoadsOf = {TRoad::Repeat, TRoad::Other, TRoad::Finish};
-            Ok = W->BitBtn2;
+            Ok = W->WhatNext->OkButton;
         }
         // Finishing ends the run, so it comes seldom.
         const auto Last = static_cast<int>(Choices.size()) - 1;
@@ -1241,7 +1222,9 @@ class TMonkey {
     const std::uint32_t Seed;
     const bool WholeProgram;
     std::mt19937 Dice;
-    TProgram& Program;
+    // Ended with the run, after the oracles that watch it.
+    const TStartedProgram Started;
+    TProgram& Program = Started.Program;
     TLessonForm* Form = nullptr;
     TFormLabel* Credits = nullptr;
     std::unique_ptr<TLessonOracle> Oracle;

@@ -1,16 +1,6 @@
 #include "ProgramOracle.h"
 
-#include "app/FormAbout.h"
-#include "app/FormLabel.h"
-#include "app/FormMainMenu.h"
-#include "app/hi.h"
-#include "app/MainForm1.h"
-#include "results/FormResume.h"
-#include "results/restart.h"
-#include "results/results.h"
-#include "runner/LessonForm.h"
-#include "runner/LessonRunner.h"
-#include "toolkit/Program.h"
+#include "support/ProgramFixture.h"
 
 #include <QMenu>
 
@@ -99,37 +89,13 @@ bool Same(const TLessonResult& A, const TLessonResult& B) {
 
 } // namespace
 
+// TWindow follows the order of program start, as the shared list of the windows does.
 TForm* FormOf(const TProgramWindows& Windows, TWindow Window) {
-    switch (Window) {
-    case W::Title:
-        return Windows.Title;
-    case W::Chooser:
-        return Windows.Chooser;
-    case W::Greeting:
-        return Windows.Greeting;
-    case W::Lesson:
-        return Windows.Lesson;
-    case W::Summary:
-        return Windows.Summary;
-    case W::Results:
-        return Windows.Results;
-    case W::Restart:
-        return Windows.Continue;
-    case W::Credits:
-        return Windows.Credits;
-    case W::About:
-        return Windows.About;
-    case W::None:
-        break;
-    }
-    return nullptr;
+    return Window == W::None ? nullptr : WindowsInOrder(Windows)[Index(Window)];
 }
 
-const char* WindowName(TWindow Window) {
-    static const char* const Names[] = {
-        "the title window",   "the chooser",         "the greeting",       "the lesson window", "the summary",
-        "the results window", "the continue dialog", "the credits window", "the about window",  "no window"};
-    return Names[Index(Window)];
+std::string WindowName(TWindow Window) {
+    return Window == W::None ? std::string("no window") : std::string("the ") + WindowNames[Index(Window)];
 }
 
 TWindow WindowOfWidget(const TProgramWindows& Windows, const QWidget* Widget) {
@@ -254,8 +220,13 @@ std::string TProgramOracle::CheckStore(bool SummaryShown) {
 
 std::string TProgramOracle::CheckTable() const {
     const TFormResults* Window = Program.Windows.Results;
-    const TMemo* const Columns[] = {Window->Memo1, Window->Memo2, Window->Memo3, Window->Memo4,
-                                    Window->Memo5, Window->Memo6, Window->Memo7};
+    const TMemo* const Columns[] = {Window->Columns.Number.Cells,
+                                    Window->Columns.Name.Cells,
+                                    Window->Columns.Lesson.Cells,
+                                    Window->Columns.Errors.Cells,
+                                    Window->Columns.WholePartMisses.Cells,
+                                    Window->Columns.ReductionMisses.Cells,
+                                    Window->Columns.Grade.Cells};
     const auto Count = static_cast<std::int32_t>(Finished.size());
     std::array<QStringList, 7> Expected;
     for (std::int32_t K = std::max(1, Count - 9); K <= Count; ++K) {

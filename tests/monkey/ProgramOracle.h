@@ -47,7 +47,7 @@ struct TRoadsGiven {
 };
 
 TForm* FormOf(const TProgramWindows& Windows, TWindow Window);
-const char* WindowName(TWindow Window);
+std::string WindowName(TWindow Window);
 // The program's window that Widget belongs to (a pop-up menu belongs to the window it pops up over).
 TWindow WindowOfWidget(const TProgramWindows& Windows, const QWidget* Widget);
 

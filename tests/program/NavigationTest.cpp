@@ -17,9 +17,9 @@ struct TNavigationRow {
     const char* Event;
     void (*Reach)(const TProgram&);
     void (*Give)(const TProgram&);
-    std::vector<std::string> Shown; // the windows on the screen afterwards, in the order VisibleWindows lists
-    const char* Active;             // the window that has the keyboard afterwards; nullptr: not asked
-    bool Ends;                      // the program ends
+    std::string Shown;  // the windows on the screen afterwards, as VisibleWindows lists them
+    const char* Active; // the window that has the keyboard afterwards; nullptr: not asked
+    bool Ends;          // the program ends
 };
 
 void PrintTo(const TNavigationRow& Row, std::ostream* Out) {
@@ -28,12 +28,11 @@ void PrintTo(const TNavigationRow& Row, std::ostream* Out) {
         *Out << "the program ends";
         return;
     }
-    for (std::size_t Name = 0; Name < Row.Shown.size(); ++Name)
-        *Out << (Name > 0 ? " + " : "") << Row.Shown[Name];
+    *Out << Row.Shown;
 }
 
 void ToTitle(const TProgram& Program) {
-    Settle(Program.Windows.Title);
+    WaitActive(Program.Windows.Title);
 }
 
 // The choices of the summary, the results window and the continue dialog: the radio button clicked and OK,
@@ -41,8 +40,8 @@ void ToTitle(const TProgram& Program) {
 template <typename TWindow> void ChooseAndOk(TWindow* Window, QWidget* Choice) {
     ASSERT_TRUE(Choice->isEnabled());
     ClickChoice(Choice);
-    ASSERT_TRUE(Window->BitBtn2->isEnabled()) << "a choice enables OK";
-    Click(Window->BitBtn2);
+    ASSERT_TRUE(Window->WhatNext->OkButton->isEnabled()) << "a choice enables OK";
+    Click(Window->WhatNext->OkButton);
 }
 void DoubleClickOn(QWidget* Choice) {
     ASSERT_TRUE(Choice->isEnabled());
@@ -82,8 +81,8 @@ const TNavigationRow Rows[] = {
      [](const TProgram& Program) {
          ChooseFromMainMenu(Program.Windows.Title->MainMenu1, Program.Windows.Title->N5);
      },
-     {"title", "about"},
-     "about",
+     {"title, about window"},
+     "about window",
      false},
     {"title",
      "About, the pop-up menu",
@@ -92,8 +91,8 @@ const TNavigationRow Rows[] = {
          ChooseFromPopUp(Program.Windows.Title->Panel1, Program.Windows.Title->PopupMenu1,
                          Program.Windows.Title->N2);
      },
-     {"title", "about"},
-     "about",
+     {"title, about window"},
+     "about window",
      false},
     {"title",
      "Exit, the main menu",
@@ -136,8 +135,8 @@ const TNavigationRow Rows[] = {
      "its close box",
      ToChooser,
      [](const TProgram& Program) { CloseBox(Program.Windows.Chooser); },
-     {"continue"},
-     "continue",
+     {"continue dialog"},
+     "continue dialog",
      false},
 
     {"greeting",
@@ -147,15 +146,15 @@ const TNavigationRow Rows[] = {
          Type(QStringLiteral("Ваня"));
          Click(Program.Windows.Greeting->BitBtn1);
      },
-     {"lesson"},
-     "lesson",
+     {"lesson window"},
+     "lesson window",
      false},
     {"greeting",
      "its close box",
      ToGreeting,
      [](const TProgram& Program) { CloseBox(Program.Windows.Greeting); },
-     {"continue"},
-     "continue",
+     {"continue dialog"},
+     "continue dialog",
      false},
 
     {"lesson",
@@ -169,8 +168,8 @@ const TNavigationRow Rows[] = {
      "its close box",
      ToLesson,
      [](const TProgram& Program) { CloseBox(Program.Windows.Lesson); },
-     {"continue"},
-     "continue",
+     {"continue dialog"},
+     "continue dialog",
      false},
     {"lesson",
      "the hidden code word",
@@ -180,7 +179,7 @@ const TNavigationRow Rows[] = {
          ReadExample(Program, Example);
          TypeCodeWord();
      },
-     {"lesson", "credits"},
+     {"lesson window, credits"},
      "credits",
      false},
 
@@ -188,7 +187,7 @@ const TNavigationRow Rows[] = {
      "repeat the lesson",
      ToSummary,
      [](const TProgram& Program) {
-         ChooseAndOk(Program.Windows.Summary, Program.Windows.Summary->RadioButton1);
+         ChooseAndOk(Program.Windows.Summary, Program.Windows.Summary->WhatNext->Choice(TWhatNext::Repeat));
      },
      {"greeting"},
      "greeting",
@@ -197,7 +196,8 @@ const TNavigationRow Rows[] = {
      "another lesson",
      ToSummary,
      [](const TProgram& Program) {
-         ChooseAndOk(Program.Windows.Summary, Program.Windows.Summary->RadioButton2);
+         ChooseAndOk(Program.Windows.Summary,
+                     Program.Windows.Summary->WhatNext->Choice(TWhatNext::OtherLesson));
      },
      {"chooser"},
      "chooser",
@@ -206,16 +206,16 @@ const TNavigationRow Rows[] = {
      "show the marks",
      ToSummary,
      [](const TProgram& Program) {
-         ChooseAndOk(Program.Windows.Summary, Program.Windows.Summary->RadioButton3);
+         ChooseAndOk(Program.Windows.Summary, Program.Windows.Summary->WhatNext->Choice(TWhatNext::Marks));
      },
-     {"results"},
-     "results",
+     {"results window"},
+     "results window",
      false},
     {"summary",
      "finish",
      ToSummary,
      [](const TProgram& Program) {
-         ChooseAndOk(Program.Windows.Summary, Program.Windows.Summary->RadioButton4);
+         ChooseAndOk(Program.Windows.Summary, Program.Windows.Summary->WhatNext->Choice(TWhatNext::End));
      },
      {},
      nullptr,
@@ -223,7 +223,9 @@ const TNavigationRow Rows[] = {
     {"summary",
      "a double click on repeat the lesson",
      ToSummary,
-     [](const TProgram& Program) { DoubleClickOn(Program.Windows.Summary->RadioButton1); },
+     [](const TProgram& Program) {
+         DoubleClickOn(Program.Windows.Summary->WhatNext->Choice(TWhatNext::Repeat));
+     },
      {"greeting"},
      "greeting",
      false},
@@ -239,7 +241,7 @@ const TNavigationRow Rows[] = {
      "repeat the lesson",
      ToContinue,
      [](const TProgram& Program) {
-         ChooseAndOk(Program.Windows.Continue, Program.Windows.Continue->RadioButton1);
+         ChooseAndOk(Program.Windows.Continue, Program.Windows.Continue->WhatNext->Choice(TWhatNext::Repeat));
      },
      {"greeting"},
      "greeting",
@@ -248,7 +250,8 @@ const TNavigationRow Rows[] = {
      "another lesson",
      ToContinue,
      [](const TProgram& Program) {
-         ChooseAndOk(Program.Windows.Continue, Program.Windows.Continue->RadioButton2);
+         ChooseAndOk(Program.Windows.Continue,
+                     Program.Windows.Continue->WhatNext->Choice(TWhatNext::OtherLesson));
      },
      {"chooser"},
      "chooser",
@@ -257,16 +260,16 @@ const TNavigationRow Rows[] = {
      "show the marks",
      ToContinue,
      [](const TProgram& Program) {
-         ChooseAndOk(Program.Windows.Continue, Program.Windows.Continue->RadioButton3);
+         ChooseAndOk(Program.Windows.Continue, Program.Windows.Continue->WhatNext->Choice(TWhatNext::Marks));
      },
-     {"results"},
-     "results",
+     {"results window"},
+     "results window",
      false},
     {"continue",
      "finish",
      ToContinue,
      [](const TProgram& Program) {
-         ChooseAndOk(Program.Windows.Continue, Program.Windows.Continue->RadioButton4);
+         ChooseAndOk(Program.Windows.Continue, Program.Windows.Continue->WhatNext->Choice(TWhatNext::End));
      },
      {},
      nullptr,
@@ -274,9 +277,11 @@ const TNavigationRow Rows[] = {
     {"continue",
      "a double click on show the marks",
      ToContinue,
-     [](const TProgram& Program) { DoubleClickOn(Program.Windows.Continue->RadioButton3); },
-     {"results"},
-     "results",
+     [](const TProgram& Program) {
+         DoubleClickOn(Program.Windows.Continue->WhatNext->Choice(TWhatNext::Marks));
+     },
+     {"results window"},
+     "results window",
      false},
     {"continue",
      "its close box",
@@ -290,7 +295,7 @@ const TNavigationRow Rows[] = {
      "repeat the lesson",
      ToResults,
      [](const TProgram& Program) {
-         ChooseAndOk(Program.Windows.Results, Program.Windows.Results->RadioButton1);
+         ChooseAndOk(Program.Windows.Results, Program.Windows.Results->WhatNext->Choice(TWhatNext::Repeat));
      },
      {"greeting"},
      "greeting",
@@ -299,7 +304,8 @@ const TNavigationRow Rows[] = {
      "another lesson",
      ToResults,
      [](const TProgram& Program) {
-         ChooseAndOk(Program.Windows.Results, Program.Windows.Results->RadioButton2);
+         ChooseAndOk(Program.Windows.Results,
+                     Program.Windows.Results->WhatNext->Choice(TWhatNext::OtherLesson));
      },
      {"chooser"},
      "chooser",
@@ -308,7 +314,7 @@ const TNavigationRow Rows[] = {
      "finish",
      ToResults,
      [](const TProgram& Program) {
-         ChooseAndOk(Program.Windows.Results, Program.Windows.Results->RadioButton3);
+         ChooseAndOk(Program.Windows.Results, Program.Windows.Results->WhatNext->Choice(TWhatNext::End));
      },
      {},
      nullptr,
@@ -316,7 +322,9 @@ const TNavigationRow Rows[] = {
     {"results",
      "a double click on another lesson",
      ToResults,
-     [](const TProgram& Program) { DoubleClickOn(Program.Windows.Results->RadioButton2); },
+     [](const TProgram& Program) {
+         DoubleClickOn(Program.Windows.Results->WhatNext->Choice(TWhatNext::OtherLesson));
+     },
      {"chooser"},
      "chooser",
      false},
@@ -339,12 +347,12 @@ const TNavigationRow Rows[] = {
      "its close box",
      ToCredits,
      [](const TProgram& Program) { CloseBox(Program.Windows.Credits); },
-     {"lesson"},
+     {"lesson window"},
      nullptr,
      false},
 };
 
-class Navigation : public StartedProgram, public testing::WithParamInterface<TNavigationRow> {};
+class Navigation : public ProgramFixture, public testing::WithParamInterface<TNavigationRow> {};
 
 TEST_P(Navigation, ShowsAndHidesExactlyTheWindowsOfTheMove) {
     const TNavigationRow& Row = GetParam();
@@ -354,11 +362,11 @@ TEST_P(Navigation, ShowsAndHidesExactlyTheWindowsOfTheMove) {
     // Activations run once the event's handler has returned; a window they would open or close shows now.
     QCoreApplication::processEvents();
     if (Row.Active != nullptr) {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return ActiveWindow(Program) == Row.Active; }))
-            << "the " << Row.Active << " has no keyboard; " << ActiveWindow(Program) << " has it";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ActiveWindow(Program.Windows) == Row.Active; }))
+            << "the " << Row.Active << " has no keyboard; " << ActiveWindow(Program.Windows) << " has it";
         QCoreApplication::processEvents();
     }
-    EXPECT_EQ(VisibleWindows(Program), Row.Shown);
+    EXPECT_EQ(Visible(), Row.Shown);
     EXPECT_EQ(ProgramEnded(), Row.Ends);
 }
 

@@ -5,112 +5,18 @@
 
 #include "Fractions.h"
 
-#include "app/FormAbout.h"
-#include "app/FormLabel.h"
-#include "app/FormMainMenu.h"
-#include "app/hi.h"
-#include "app/MainForm1.h"
-#include "app/ProgramStart.h"
-#include "results/FormResume.h"
-#include "results/restart.h"
-#include "results/results.h"
-#include "runner/LessonForm.h"
-#include "toolkit/Program.h"
+#include "support/ProgramFixture.h"
 
-#include <QAccessible>
-#include <QApplication>
-#include <QCloseEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTest>
-#include <QWindow>
-
-#include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 namespace pupil {
 
-// The program's windows by the names the navigation rows use, in the order program start creates them.
-inline std::vector<std::pair<const char*, QWidget*>> NamedWindows(const TProgram& Program) {
-    const TProgramWindows& W = Program.Windows;
-    return {{"title", W.Title},       {"chooser", W.Chooser}, {"greeting", W.Greeting},
-            {"lesson", W.Lesson},     {"summary", W.Summary}, {"results", W.Results},
-            {"continue", W.Continue}, {"credits", W.Credits}, {"about", W.About}};
-}
+// ---- The menus
 
-// The windows on the screen, by those names. Any other top-level window that shows (a pop-up menu left open,
-// a stray dialog) is listed by its class, so that it fails a row too.
-inline std::vector<std::string> VisibleWindows(const TProgram& Program) {
-    const auto Known = NamedWindows(Program);
-    std::vector<std::string> Names;
-    for (const auto& [Name, Window] : Known)
-        if (Window != nullptr && Window->isVisible()) Names.emplace_back(Name);
-    for (QWidget* Window : QApplication::topLevelWidgets()) {
-        if (!Window->isVisible()) continue;
-        bool Ours = false;
-        for (const auto& Entry : Known) Ours = Ours || Entry.second == Window;
-        if (!Ours) Names.emplace_back(std::string("other: ") + Window->metaObject()->className());
-    }
-    return Names;
-}
-
-// The program's window that has the keyboard, by the same names; "none" when no window of ours has it.
-inline std::string ActiveWindow(const TProgram& Program) {
-    for (const auto& [Name, Window] : NamedWindows(Program))
-        if (Window != nullptr && QApplication::activeWindow() == Window) return Name;
-    return "none";
-}
-
-// The window became the active one and its activation handler, which runs once the code that showed the
-// window has returned, has run.
-inline void Settle(QWidget* Window) {
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Window)) << Window->metaObject()->className();
-    QCoreApplication::processEvents();
-}
-
-inline QString AccessibleName(QWidget* Widget) {
-    QAccessibleInterface* Interface = QAccessible::queryAccessibleInterface(Widget);
-    return Interface != nullptr ? Interface->text(QAccessible::Name) : QString();
-}
-
-// ---- The mouse and the keyboard
-
-inline void Click(QWidget* Button) {
-    QTest::mouseClick(Button, Qt::LeftButton);
-}
-// On a radio button's round mark.
-inline void ClickChoice(QWidget* Radio) {
-    QTest::mouseClick(Radio, Qt::LeftButton, {}, QPoint(6, Radio->height() / 2));
-}
-// As a mouse gives it: press, release, then the double click and its release.
-inline void DoubleClickChoice(QWidget* Radio) {
-    const QPoint At(6, Radio->height() / 2);
-    QTest::mouseClick(Radio, Qt::LeftButton, {}, At);
-    QTest::mouseDClick(Radio, Qt::LeftButton, {}, At);
-    QTest::mouseRelease(Radio, Qt::LeftButton, {}, At);
-}
-// Characters as the keyboard delivers them to the control that has the focus, Cyrillic ones too.
-inline void Type(const QString& Text) {
-    for (QChar Character : Text) {
-        QWidget* Focused = QApplication::focusWidget();
-        ASSERT_NE(Focused, nullptr) << "no control has the focus";
-        QTest::sendKeyEvent(QTest::Click, Focused, Qt::Key_unknown, QString(Character), Qt::NoModifier);
-    }
-}
-inline void Press(Qt::Key Key) {
-    QWidget* Focused = QApplication::focusWidget();
-    ASSERT_NE(Focused, nullptr) << "no control has the focus";
-    QTest::keyClick(Focused, Key);
-}
-// The window's close box: the window system's close request, as a window manager sends it.
-inline void CloseBox(QWidget* Window) {
-    ASSERT_NE(Window->windowHandle(), nullptr);
-    QCloseEvent Close;
-    QCoreApplication::sendEvent(Window->windowHandle(), &Close);
-}
 // A click on an item of a window's main menu bar.
 inline void ChooseFromMainMenu(QMenuBar* Menu, QAction* Item) {
     const QRect Place = Menu->actionGeometry(Item);
@@ -163,9 +69,9 @@ inline void EnterAnswer(const TProgram& Program, const TAnswer& X) {
 // ---- The pupil's roads to each window, from a program just started
 
 inline void ToChooser(const TProgram& Program) {
-    Settle(Program.Windows.Title);
+    WaitActive(Program.Windows.Title);
     Click(Program.Windows.Title->BitBtn1);
-    Settle(Program.Windows.Chooser);
+    WaitActive(Program.Windows.Chooser);
 }
 
 // Topic and lesson button by number; a topic of one lesson picks it itself (LessonButton 0).
@@ -179,7 +85,7 @@ inline void ToGreeting(const TProgram& Program) {
     if (testing::Test::HasFatalFailure()) return;
     PickLesson(Program, 1, 2);
     Click(Program.Windows.Chooser->BitBtn1);
-    Settle(Program.Windows.Greeting);
+    WaitActive(Program.Windows.Greeting);
 }
 
 inline void ToLesson(const TProgram& Program) {
@@ -187,7 +93,7 @@ inline void ToLesson(const TProgram& Program) {
     if (testing::Test::HasFatalFailure()) return;
     Type(QStringLiteral("Петя"));
     Click(Program.Windows.Greeting->BitBtn1);
-    Settle(Program.Windows.Lesson);
+    WaitActive(Program.Windows.Lesson);
 }
 
 // Answers the example on the screen right, with Enter.
@@ -213,15 +119,15 @@ inline void ToSummary(const TProgram& Program) {
     ToEighthSolved(Program);
     if (testing::Test::HasFatalFailure()) return;
     Click(Program.Windows.Lesson->BitBtn2);
-    Settle(Program.Windows.Summary);
+    WaitActive(Program.Windows.Summary);
 }
 
 inline void ToResults(const TProgram& Program) {
     ToSummary(Program);
     if (testing::Test::HasFatalFailure()) return;
-    ClickChoice(Program.Windows.Summary->RadioButton3);
-    Click(Program.Windows.Summary->BitBtn2);
-    Settle(Program.Windows.Results);
+    ClickChoice(Program.Windows.Summary->WhatNext->Choice(TWhatNext::Marks));
+    Click(Program.Windows.Summary->WhatNext->OkButton);
+    WaitActive(Program.Windows.Results);
 }
 
 // After a finished lesson, so that every choice of the dialog is enabled: another lesson, and the chooser
@@ -229,22 +135,17 @@ inline void ToResults(const TProgram& Program) {
 inline void ToContinue(const TProgram& Program) {
     ToSummary(Program);
     if (testing::Test::HasFatalFailure()) return;
-    ClickChoice(Program.Windows.Summary->RadioButton2);
-    Click(Program.Windows.Summary->BitBtn2);
-    Settle(Program.Windows.Chooser);
+    ClickChoice(Program.Windows.Summary->WhatNext->Choice(TWhatNext::OtherLesson));
+    Click(Program.Windows.Summary->WhatNext->OkButton);
+    WaitActive(Program.Windows.Chooser);
     CloseBox(Program.Windows.Chooser);
-    Settle(Program.Windows.Continue);
+    WaitActive(Program.Windows.Continue);
 }
 
 inline void ToAbout(const TProgram& Program) {
-    Settle(Program.Windows.Title);
+    WaitActive(Program.Windows.Title);
     ChooseFromMainMenu(Program.Windows.Title->MainMenu1, Program.Windows.Title->N5);
-    Settle(Program.Windows.About);
-}
-
-// The hidden code word, typed in the lesson window.
-inline void TypeCodeWord() {
-    Type(QStringLiteral("credit"));
+    WaitActive(Program.Windows.About);
 }
 
 inline void ToCredits(const TProgram& Program) {
@@ -254,19 +155,7 @@ inline void ToCredits(const TProgram& Program) {
     ReadExample(Program, Example);
     if (testing::Test::HasFatalFailure()) return;
     TypeCodeWord();
-    Settle(Program.Windows.Credits);
+    WaitActive(Program.Windows.Credits);
 }
 
 } // namespace pupil
-
-// Each test starts the program as the pupil does, and ends it.
-class StartedProgram : public testing::Test {
-  protected:
-    void SetUp() override { ASSERT_TRUE(QTest::qWaitForWindowActive(Program.Windows.Title)); }
-    void TearDown() override {
-        DestroyProgramWindows();
-        ResetProgramEnd();
-    }
-
-    TProgram& Program = CreateProgramWindows();
-};

@@ -6,7 +6,6 @@
 #include "Pupil.h"
 
 #include "toolkit/Screen.h"
-#include "toolkit/support/QtPrinting.h"
 
 #include <QFontMetrics>
 
@@ -58,8 +57,7 @@ QStringList ExpectedReport(const QString& Name, const TCounts& C, int Mark, cons
 
 QStringList ShownReport(const TFormResume& Summary) {
     QStringList Shown;
-    for (TLabel* Line :
-         {Summary.Label1, Summary.Label2, Summary.Label3, Summary.Label4, Summary.Label6, Summary.Label7})
+    for (TLabel* Line : Summary.ReportLines.TopToBottom())
         if (Line->isVisible()) Shown.append(Line->text());
     return Shown;
 }
@@ -122,16 +120,16 @@ const QStringList LessonFiveDescription{
     QStringLiteral("- сложение дроби с целым числом."),
 };
 
-using Road = StartedProgram;
+using Road = ProgramFixture;
 
 TEST_F(Road, OneLessonFromTheTitleWindowToTheEndOfTheProgram) {
     const QString Name = QStringLiteral("Маша Петрова");
-    EXPECT_EQ(VisibleWindows(Program), (std::vector<std::string>{"title"}));
+    EXPECT_EQ(Visible(), "title");
 
     // The title window: Start.
     Click(Program.Windows.Title->BitBtn1);
-    ASSERT_NO_FATAL_FAILURE(Settle(Program.Windows.Chooser));
-    EXPECT_EQ(VisibleWindows(Program), (std::vector<std::string>{"chooser"}));
+    ASSERT_NO_FATAL_FAILURE(WaitActive(Program.Windows.Chooser));
+    EXPECT_EQ(Visible(), "chooser");
 
     // The chooser: addition, then lesson 5, read before it is started.
     ClickChoice(Program.Windows.Chooser->Topic1);
@@ -147,8 +145,8 @@ TEST_F(Road, OneLessonFromTheTitleWindowToTheEndOfTheProgram) {
     EXPECT_EQ(Program.Windows.Chooser->MemoContent->Lines(), LessonFiveDescription);
     ASSERT_TRUE(Program.Windows.Chooser->BitBtn1->isEnabled());
     Click(Program.Windows.Chooser->BitBtn1);
-    ASSERT_NO_FATAL_FAILURE(Settle(Program.Windows.Greeting));
-    EXPECT_EQ(VisibleWindows(Program), (std::vector<std::string>{"greeting"}));
+    ASSERT_NO_FATAL_FAILURE(WaitActive(Program.Windows.Greeting));
+    EXPECT_EQ(Visible(), "greeting");
 
     // The greeting: the lesson's title above, the name typed, Enter.
     EXPECT_EQ(Program.Windows.Greeting->windowTitle(), LessonTitleFive);
@@ -157,8 +155,8 @@ TEST_F(Road, OneLessonFromTheTitleWindowToTheEndOfTheProgram) {
     ASSERT_NO_FATAL_FAILURE(Type(Name));
     EXPECT_EQ(Program.Windows.Greeting->Edit1->text(), Name);
     Press(Qt::Key_Return);
-    ASSERT_NO_FATAL_FAILURE(Settle(Program.Windows.Lesson));
-    EXPECT_EQ(VisibleWindows(Program), (std::vector<std::string>{"lesson"}));
+    ASSERT_NO_FATAL_FAILURE(WaitActive(Program.Windows.Lesson));
+    EXPECT_EQ(Visible(), "lesson window");
     EXPECT_EQ(Program.Windows.Lesson->windowTitle(), LessonTitleFive);
 
     // Eight examples, each read off the window and answered through the fields.
@@ -243,8 +241,8 @@ TEST_F(Road, OneLessonFromTheTitleWindowToTheEndOfTheProgram) {
     ASSERT_TRUE(WholePartDone && ReductionDone) << "the lesson gave no example for one of the shortcomings";
 
     // The summary.
-    ASSERT_NO_FATAL_FAILURE(Settle(Program.Windows.Summary));
-    EXPECT_EQ(VisibleWindows(Program), (std::vector<std::string>{"summary"}));
+    ASSERT_NO_FATAL_FAILURE(WaitActive(Program.Windows.Summary));
+    EXPECT_EQ(Visible(), "summary");
     for (int Mark = 1; Mark <= 7; ++Mark)
         EXPECT_EQ(Program.Windows.Lesson->ProgressShape(Mark)->BrushColour(),
                   MarkColour(Tries[static_cast<std::size_t>(Mark - 1)]))
@@ -255,16 +253,18 @@ TEST_F(Road, OneLessonFromTheTitleWindowToTheEndOfTheProgram) {
     EXPECT_EQ(Mark, 3) << "one error and three shortcomings";
     EXPECT_EQ(Program.Windows.Summary->windowTitle(), LessonTitleFive);
     EXPECT_EQ(ShownReport(*Program.Windows.Summary),
-              ExpectedReport(Name, Counts, Mark, QFontMetrics(Program.Windows.Summary->Label3->font())));
-    EXPECT_FALSE(Program.Windows.Summary->BitBtn2->isEnabled());
+              ExpectedReport(Name, Counts, Mark,
+                             QFontMetrics(Program.Windows.Summary->ReportLines.Shortcomings->font())));
+    EXPECT_FALSE(Program.Windows.Summary->WhatNext->OkButton->isEnabled());
 
     // "вывести оценки": the table with this lesson's row.
-    ClickChoice(Program.Windows.Summary->RadioButton3);
-    EXPECT_EQ(Program.Windows.Summary->RadioButton3->text(), QStringLiteral("вывести оценки"));
-    ASSERT_TRUE(Program.Windows.Summary->BitBtn2->isEnabled());
-    Click(Program.Windows.Summary->BitBtn2);
-    ASSERT_NO_FATAL_FAILURE(Settle(Program.Windows.Results));
-    EXPECT_EQ(VisibleWindows(Program), (std::vector<std::string>{"results"}));
+    ClickChoice(Program.Windows.Summary->WhatNext->Choice(TWhatNext::Marks));
+    EXPECT_EQ(Program.Windows.Summary->WhatNext->Choice(TWhatNext::Marks)->text(),
+              QStringLiteral("вывести оценки"));
+    ASSERT_TRUE(Program.Windows.Summary->WhatNext->OkButton->isEnabled());
+    Click(Program.Windows.Summary->WhatNext->OkButton);
+    ASSERT_NO_FATAL_FAILURE(WaitActive(Program.Windows.Results));
+    EXPECT_EQ(Visible(), "results window");
     const QStringList Row{QStringLiteral("1"),
                           Name,
                           QStringLiteral("5"),
@@ -273,38 +273,37 @@ TEST_F(Road, OneLessonFromTheTitleWindowToTheEndOfTheProgram) {
                           QString::number(Counts.Reductions),
                           QString::number(Mark)};
     QStringList Table;
-    for (TMemo* Column :
-         {Program.Windows.Results->Memo1, Program.Windows.Results->Memo2, Program.Windows.Results->Memo3,
-          Program.Windows.Results->Memo4, Program.Windows.Results->Memo5, Program.Windows.Results->Memo6,
-          Program.Windows.Results->Memo7}) {
-        EXPECT_EQ(Column->Lines().size(), 1);
-        Table.append(Column->Lines().value(0));
+    for (const TResultColumn* Column : Program.Windows.Results->Columns.LeftToRight()) {
+        EXPECT_EQ(Column->Cells->Lines().size(), 1);
+        Table.append(Column->Cells->Lines().value(0));
     }
     EXPECT_EQ(Table, Row);
 
     // "повторить урок": the greeting again, for the same lesson, with an empty field.
-    ClickChoice(Program.Windows.Results->RadioButton1);
-    EXPECT_EQ(Program.Windows.Results->RadioButton1->text(), QStringLiteral("повторить урок"));
-    Click(Program.Windows.Results->BitBtn2);
-    ASSERT_NO_FATAL_FAILURE(Settle(Program.Windows.Greeting));
-    EXPECT_EQ(VisibleWindows(Program), (std::vector<std::string>{"greeting"}));
+    ClickChoice(Program.Windows.Results->WhatNext->Choice(TWhatNext::Repeat));
+    EXPECT_EQ(Program.Windows.Results->WhatNext->Choice(TWhatNext::Repeat)->text(),
+              QStringLiteral("повторить урок"));
+    Click(Program.Windows.Results->WhatNext->OkButton);
+    ASSERT_NO_FATAL_FAILURE(WaitActive(Program.Windows.Greeting));
+    EXPECT_EQ(Visible(), "greeting");
     EXPECT_EQ(Program.Windows.Greeting->windowTitle(), LessonTitleFive);
     EXPECT_TRUE(Program.Windows.Greeting->Edit1->text().isEmpty());
 
     // Its close box: the continue dialog, every choice open after a finished lesson.
     CloseBox(Program.Windows.Greeting);
-    ASSERT_NO_FATAL_FAILURE(Settle(Program.Windows.Continue));
-    EXPECT_EQ(VisibleWindows(Program), (std::vector<std::string>{"continue"}));
-    EXPECT_TRUE(Program.Windows.Continue->RadioButton1->isEnabled());
-    EXPECT_TRUE(Program.Windows.Continue->RadioButton3->isEnabled());
-    EXPECT_FALSE(Program.Windows.Continue->BitBtn2->isEnabled());
+    ASSERT_NO_FATAL_FAILURE(WaitActive(Program.Windows.Continue));
+    EXPECT_EQ(Visible(), "continue dialog");
+    EXPECT_TRUE(Program.Windows.Continue->WhatNext->Choice(TWhatNext::Repeat)->isEnabled());
+    EXPECT_TRUE(Program.Windows.Continue->WhatNext->Choice(TWhatNext::Marks)->isEnabled());
+    EXPECT_FALSE(Program.Windows.Continue->WhatNext->OkButton->isEnabled());
 
     // "закончить работу".
-    ClickChoice(Program.Windows.Continue->RadioButton4);
-    EXPECT_EQ(Program.Windows.Continue->RadioButton4->text(), QStringLiteral("закончить работу"));
-    Click(Program.Windows.Continue->BitBtn2);
+    ClickChoice(Program.Windows.Continue->WhatNext->Choice(TWhatNext::End));
+    EXPECT_EQ(Program.Windows.Continue->WhatNext->Choice(TWhatNext::End)->text(),
+              QStringLiteral("закончить работу"));
+    Click(Program.Windows.Continue->WhatNext->OkButton);
     EXPECT_TRUE(ProgramEnded());
-    EXPECT_TRUE(VisibleWindows(Program).empty()) << "ending the program closes every window";
+    EXPECT_TRUE(Visible().empty()) << "ending the program closes every window";
 }
 
 } // namespace

@@ -20,7 +20,7 @@ int CodePointWidth(const std::string& Line) {
 struct TReportCase {
     const char* Name;
     std::int32_t Errors, WholePartMisses, ReductionMisses;
-    int ExtraWidthOfLabel3; // added to the measured width of the shortcomings line
+    int ExtraShortcomingsWidth; // added to the measured width of the shortcomings line
     TReport Expected;
 };
 
@@ -36,19 +36,19 @@ TEST_P(ReportCases, Lines) {
     const TLessonOutcome Outcome{7, Case.Errors, Case.WholePartMisses, Case.ReductionMisses, "Маша"};
     const TMark Mark = MarkOf(Outcome);
     int Measured = 0;
-    const TReport Report =
-        ComposeReport(Outcome.PupilName, Outcome.ErrorCount, Outcome.WholePartMisses, Outcome.ReductionMisses,
-                      Mark.Grade, [&](const std::string& Line) {
-                          ++Measured;
-                          return CodePointWidth(Line) +
-                                 (Line.rfind("Количество недочетов", 0) == 0 ? Case.ExtraWidthOfLabel3 : 0);
-                      });
-    EXPECT_EQ(Report.Label1, Case.Expected.Label1);
-    EXPECT_EQ(Report.Label2, Case.Expected.Label2);
-    EXPECT_EQ(Report.Label3, Case.Expected.Label3);
-    EXPECT_EQ(Report.Label4, Case.Expected.Label4);
-    EXPECT_EQ(Report.Label6, Case.Expected.Label6);
-    EXPECT_EQ(Report.Label7, Case.Expected.Label7);
+    const TReport Report = ComposeReport(
+        Outcome.PupilName, Outcome.ErrorCount, Outcome.WholePartMisses, Outcome.ReductionMisses, Mark.Grade,
+        [&](const std::string& Line) {
+            ++Measured;
+            return CodePointWidth(Line) +
+                   (Line.rfind("Количество недочетов", 0) == 0 ? Case.ExtraShortcomingsWidth : 0);
+        });
+    EXPECT_EQ(Report.Thanks, Case.Expected.Thanks);
+    EXPECT_EQ(Report.PraiseOrErrors, Case.Expected.PraiseOrErrors);
+    EXPECT_EQ(Report.Shortcomings, Case.Expected.Shortcomings);
+    EXPECT_EQ(Report.Advice, Case.Expected.Advice);
+    EXPECT_EQ(Report.MoreAdvice, Case.Expected.MoreAdvice);
+    EXPECT_EQ(Report.MarkOrAdmonition, Case.Expected.MarkOrAdmonition);
     EXPECT_EQ(Measured, Case.ReductionMisses > 0 ? 2 : 0) << "widths matter only for the reduction advice";
 }
 
@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Report, TheNameIsTakenAsTyped) {
     const TReport Report =
         ComposeReport("<b>Петя</b> & Co", 0, 0, 0, 5, [](const std::string&) { return 0; });
-    EXPECT_EQ(Report.Label1, "Спасибо, <b>Петя</b> & Co!");
+    EXPECT_EQ(Report.Thanks, "Спасибо, <b>Петя</b> & Co!");
 }
 
 } // namespace

@@ -23,8 +23,8 @@ struct TResumeLayoutCase {
     // Expected.
     QSize Client;
     QPoint Position;
-    QRect Panel1, Panel2;
-    std::vector<TLine> Lines; // Label1, Label2, Label3, Label4, Label6, Label7
+    QRect Panel1, WhatNext;
+    std::vector<TLine> Lines; // top to bottom
     std::vector<QRect> Choices;
     QRect OkBounds;
 };
@@ -39,16 +39,15 @@ TEST_P(ResumeLayout, ControlRectangles) {
     const TResumeLayoutCase& Case = GetParam();
     if (ScreenHeight() != Case.ScreenHeight) GTEST_SKIP() << "a row of another screen";
     FinishLesson(11, "Маша", Case.Errors, Case.Whole, Case.Reduction);
-    ASSERT_EQ(Resume->Label1->height(), Case.LineHeight) << "measured input";
-    ASSERT_EQ(Resume->Label8->height(), Case.ChoiceLineHeight) << "measured input";
-    ASSERT_EQ(Resume->BitBtn2->size(), Case.Ok) << "measured input";
+    ASSERT_EQ(Resume->ReportLines.Thanks->height(), Case.LineHeight) << "measured input";
+    ASSERT_EQ(Resume->WhatNext->MeasuringLabel->height(), Case.ChoiceLineHeight) << "measured input";
+    ASSERT_EQ(Resume->WhatNext->OkButton->size(), Case.Ok) << "measured input";
 
     EXPECT_EQ(QSize(Resume->ClientWidth(), Resume->ClientHeight()), Case.Client);
     EXPECT_EQ(Resume->pos(), Case.Position);
     EXPECT_EQ(Resume->Panel1->geometry(), Case.Panel1);
-    EXPECT_EQ(Resume->Panel2->geometry(), Case.Panel2);
-    TLabel* const Labels[] = {Resume->Label1, Resume->Label2, Resume->Label3,
-                              Resume->Label4, Resume->Label6, Resume->Label7};
+    EXPECT_EQ(Resume->WhatNext->geometry(), Case.WhatNext);
+    const auto Labels = Resume->ReportLines.TopToBottom();
     for (std::size_t I = 0; I < 6; ++I) {
         const TLine& Line = Case.Lines[I];
         SCOPED_TRACE("line " + std::to_string(I + 1) + " \"" + Line.Text + "\"");
@@ -58,11 +57,12 @@ TEST_P(ResumeLayout, ControlRectangles) {
             EXPECT_EQ(Labels[I]->geometry(), Line.Bounds);
         }
     }
-    TRadioButton* const Buttons[] = {Resume->RadioButton1, Resume->RadioButton2, Resume->RadioButton3,
-                                     Resume->RadioButton4};
+    TRadioButton* const Buttons[] = {
+        Resume->WhatNext->Choice(TWhatNext::Repeat), Resume->WhatNext->Choice(TWhatNext::OtherLesson),
+        Resume->WhatNext->Choice(TWhatNext::Marks), Resume->WhatNext->Choice(TWhatNext::End)};
     for (std::size_t I = 0; I < 4; ++I)
         EXPECT_EQ(Buttons[I]->geometry(), Case.Choices[I]) << "choice " << I + 1;
-    EXPECT_EQ(Resume->BitBtn2->geometry(), Case.OkBounds);
+    EXPECT_EQ(Resume->WhatNext->OkButton->geometry(), Case.OkBounds);
     for (TRadioButton* Button : Buttons)
         EXPECT_GE(Button->width(), Button->sizeHint().width()) << "the whole caption shows";
 }
@@ -82,7 +82,8 @@ const std::string ReduceApart = "и сокращение дробей.";
 INSTANTIATE_TEST_SUITE_P(
     Screens, ResumeLayout,
     testing::Values(
-        // 600: m 10, H/20 30, H/30 20; lines 26 high, gap 13; choices 22 high; OK 80 x 31; Panel2 7*22 + 62.
+        // 600: m 10, H/20 30, H/30 20; lines 26 high, gap 13; choices 22 high; OK 80 x 31; the choices' panel
+        // 7*22 + 62.
         TResumeLayoutCase{"S600_Perfect",
                           600,
                           0,
@@ -277,29 +278,31 @@ TEST_F(Summary, ALessonIsStoredOnceWhenHandedOverAndNotAgainOnAReturn) {
     ASSERT_EQ(Store.Count(), 1);
     EXPECT_EQ(Store.Result(1).LessonNumber, 9);
     EXPECT_EQ(Store.Result(1).Grade, 3);
-    EXPECT_EQ(Results->Memo1->Lines(), QStringList{QStringLiteral("1")});
+    EXPECT_EQ(Results->Columns.Number.Cells->Lines(), QStringList{QStringLiteral("1")});
 
     // The pupil looks at the about window and clicks back into the still open summary, with a choice made.
-    Click(Resume->RadioButton2);
-    ASSERT_TRUE(Resume->BitBtn2->isEnabled());
+    Click(Resume->WhatNext->Choice(TWhatNext::OtherLesson));
+    ASSERT_TRUE(Resume->WhatNext->OkButton->isEnabled());
     About->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(About));
     ClickBackInto(Resume);
-    EXPECT_FALSE(Resume->RadioButton2->isChecked()) << "the return ran the activation";
-    EXPECT_FALSE(Resume->BitBtn2->isEnabled());
-    EXPECT_EQ(Resume->Label1->text(), QStringLiteral("Спасибо, Маша!"));
+    EXPECT_FALSE(Resume->WhatNext->Choice(TWhatNext::OtherLesson)->isChecked())
+        << "the return ran the activation";
+    EXPECT_FALSE(Resume->WhatNext->OkButton->isEnabled());
+    EXPECT_EQ(Resume->ReportLines.Thanks->text(), QStringLiteral("Спасибо, Маша!"));
     EXPECT_EQ(Store.Count(), 1) << "the same lesson is not stored again";
-    EXPECT_EQ(Results->Memo1->Lines().size(), 1);
+    EXPECT_EQ(Results->Columns.Number.Cells->Lines().size(), 1);
 
     // Shown anew without a lesson handed over, it shows the same lesson and stores nothing either.
-    Click(Resume->RadioButton2);
+    Click(Resume->WhatNext->Choice(TWhatNext::OtherLesson));
     Resume->hide();
     Resume->show();
     WaitActive(Resume);
-    EXPECT_FALSE(Resume->RadioButton2->isChecked()) << "the show ran the activation";
-    EXPECT_EQ(Resume->Label1->text(), QStringLiteral("Спасибо, Маша!"));
+    EXPECT_FALSE(Resume->WhatNext->Choice(TWhatNext::OtherLesson)->isChecked())
+        << "the show ran the activation";
+    EXPECT_EQ(Resume->ReportLines.Thanks->text(), QStringLiteral("Спасибо, Маша!"));
     EXPECT_EQ(Store.Count(), 1) << "showing the summary stores nothing";
-    EXPECT_EQ(Results->Memo1->Lines().size(), 1);
+    EXPECT_EQ(Results->Columns.Number.Cells->Lines().size(), 1);
 
     // The next finished lesson is stored.
     Resume->hide();
@@ -312,8 +315,8 @@ TEST_F(Summary, ALessonIsStoredOnceWhenHandedOverAndNotAgainOnAReturn) {
 TEST_F(Summary, TheCaptionIsTheLessonTitleAndANameShowsAsTyped) {
     FinishLesson(11, "<b>Петя</b> &amp;", 0, 0, 0);
     EXPECT_EQ(Resume->windowTitle(), QStringLiteral("Урок 11. Сложение и иычитание обыкновенных дробей"));
-    EXPECT_EQ(Resume->Label1->text(), QStringLiteral("Спасибо, <b>Петя</b> &amp;!"));
-    EXPECT_EQ(Resume->Label1->textFormat(), Qt::PlainText);
+    EXPECT_EQ(Resume->ReportLines.Thanks->text(), QStringLiteral("Спасибо, <b>Петя</b> &amp;!"));
+    EXPECT_EQ(Resume->ReportLines.Thanks->textFormat(), Qt::PlainText);
 }
 
 TEST_F(Summary, AReportWithMoreLinesMakesAHigherWindow) {
@@ -327,8 +330,9 @@ TEST_F(Summary, AReportWithMoreLinesMakesAHigherWindow) {
 TEST_F(Summary, MarkTwoBelowZeroAdmonishes) {
     FinishLesson(3, "Маша", 10, 0, 0);
     EXPECT_EQ(Resume->Mark().Score, -2);
-    EXPECT_EQ(Resume->Label7->text(), QStringLiteral("Постарайся впредь быть внимательнее."));
-    EXPECT_EQ(Resume->Label2->text(), QStringLiteral("Количество ошибок: 10."));
+    EXPECT_EQ(Resume->ReportLines.MarkOrAdmonition->text(),
+              QStringLiteral("Постарайся впредь быть внимательнее."));
+    EXPECT_EQ(Resume->ReportLines.PraiseOrErrors->text(), QStringLiteral("Количество ошибок: 10."));
     EXPECT_EQ(Program.State.Results.Result(1).Grade, 2);
 }
 
@@ -339,20 +343,21 @@ class ResumeChoices : public ResultsWindows, public testing::WithParamInterface<
 TEST_P(ResumeChoices, ShowHideOrEnd) {
     const TChoiceRow& Case = GetParam();
     FinishLesson(4, "Маша", 0, 0, 0);
-    TRadioButton* const Buttons[] = {Resume->RadioButton1, Resume->RadioButton2, Resume->RadioButton3,
-                                     Resume->RadioButton4};
-    TRadioButton* Button = Buttons[Case.Button - 1];
-    EXPECT_FALSE(Resume->BitBtn2->isEnabled()) << "OK waits for a choice";
-    Key(Resume->RadioButton1, Qt::Key_Return);
+    TRadioButton* Button = Resume->WhatNext->Choice(Case.Way);
+    EXPECT_FALSE(Resume->WhatNext->OkButton->isEnabled()) << "OK waits for a choice";
+    Key(Resume->WhatNext->Choice(TWhatNext::Repeat), Qt::Key_Return);
     EXPECT_TRUE(Resume->isVisible()) << "Enter without a choice does nothing";
-    Choose(Resume, Button, Resume->BitBtn2, Case.Input);
+    Choose(Resume, Button, Resume->WhatNext->OkButton, Case.Input);
     EXPECT_EQ(Visible(), Case.Shown);
     EXPECT_EQ(ProgramEnded(), Case.Ends);
     EXPECT_EQ(Program.State.Results.Count(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ResumeChoices,
-                         testing::ValuesIn(ChoiceRows({"greeting", "chooser", "results window", ""})),
+                         testing::ValuesIn(ChoiceRows({{TWhatNext::Repeat, "greeting"},
+                                                       {TWhatNext::OtherLesson, "chooser"},
+                                                       {TWhatNext::Marks, "results window"},
+                                                       {TWhatNext::End, ""}})),
                          ChoiceRowName);
 
 TEST_F(Summary, TheCloseBoxEndsTheProgram) {

@@ -13,7 +13,7 @@ struct TRestartLayoutCase {
     QSize Ok;             // measured
     QSize Client;
     QPoint Position;
-    QRect Panel2;
+    QRect WhatNext;
     std::vector<QRect> Choices;
     QRect OkBounds;
 };
@@ -29,20 +29,22 @@ TEST_P(RestartLayout, ControlRectangles) {
     if (ScreenHeight() != Case.ScreenHeight) GTEST_SKIP() << "a row of another screen";
     StartAtChooser();
     CloseInto(Chooser);
-    ASSERT_EQ(Restart->Label8->height(), Case.ChoiceLineHeight) << "measured input";
-    ASSERT_EQ(Restart->BitBtn2->size(), Case.Ok) << "measured input";
+    ASSERT_EQ(Restart->WhatNext->MeasuringLabel->height(), Case.ChoiceLineHeight) << "measured input";
+    ASSERT_EQ(Restart->WhatNext->OkButton->size(), Case.Ok) << "measured input";
     EXPECT_EQ(QSize(Restart->ClientWidth(), Restart->ClientHeight()), Case.Client);
     EXPECT_EQ(Restart->pos(), Case.Position);
     EXPECT_EQ(Restart->Bevel1->geometry(), QRect(QPoint(0, 0), Case.Client));
-    EXPECT_EQ(Restart->Panel2->geometry(), Case.Panel2);
-    TRadioButton* const Buttons[] = {Restart->RadioButton1, Restart->RadioButton2, Restart->RadioButton3,
-                                     Restart->RadioButton4};
+    EXPECT_EQ(Restart->WhatNext->geometry(), Case.WhatNext);
+    TRadioButton* const Buttons[] = {
+        Restart->WhatNext->Choice(TWhatNext::Repeat), Restart->WhatNext->Choice(TWhatNext::OtherLesson),
+        Restart->WhatNext->Choice(TWhatNext::Marks), Restart->WhatNext->Choice(TWhatNext::End)};
     for (std::size_t I = 0; I < 4; ++I)
         EXPECT_EQ(Buttons[I]->geometry(), Case.Choices[I]) << "choice " << I + 1;
-    EXPECT_EQ(Restart->BitBtn2->geometry(), Case.OkBounds);
+    EXPECT_EQ(Restart->WhatNext->OkButton->geometry(), Case.OkBounds);
 }
 
-// Panel2 is 7h + 2 OK heights high and RadioButton2 + OK wide, at (m, m); the client H/30 more each way.
+// The choices' panel is 7h + 2 OK heights high and the widest choice + OK wide, at (m, m); the client H/30
+// more each way.
 // Tops 1.5h, 3h, 4.5h, 6h with the halves to even: 1.5 x 39 = 58.5 -> 58, 4.5 x 39 = 175.5 -> 176.
 INSTANTIATE_TEST_SUITE_P(
     Screens, RestartLayout,
@@ -86,7 +88,7 @@ struct TWayIn {
     TCloseBox Closed;
     int LessonNumber;     // LessonNo when the dialog is shown
     int FinishedLessons;  // results stored before
-    bool Repeat, Results; // RadioButton1, RadioButton3 enabled
+    bool Repeat, Results; // the repeat and the marks enabled
 };
 
 std::ostream& operator<<(std::ostream& Out, const TWayIn& Case) {
@@ -130,18 +132,19 @@ TEST_P(RestartWaysIn, EnabledChoices) {
     }
     ASSERT_EQ(Program.State.Choice.LessonNo, Case.LessonNumber);
     EXPECT_EQ(Visible(), "continue dialog");
-    EXPECT_EQ(Restart->RadioButton1->isEnabled(), Case.Repeat);
-    EXPECT_TRUE(Restart->RadioButton2->isEnabled());
-    EXPECT_EQ(Restart->RadioButton3->isEnabled(), Case.Results);
-    EXPECT_TRUE(Restart->RadioButton4->isEnabled());
-    EXPECT_FALSE(Restart->BitBtn2->isEnabled());
+    EXPECT_EQ(Restart->WhatNext->Choice(TWhatNext::Repeat)->isEnabled(), Case.Repeat);
+    EXPECT_TRUE(Restart->WhatNext->Choice(TWhatNext::OtherLesson)->isEnabled());
+    EXPECT_EQ(Restart->WhatNext->Choice(TWhatNext::Marks)->isEnabled(), Case.Results);
+    EXPECT_TRUE(Restart->WhatNext->Choice(TWhatNext::End)->isEnabled());
+    EXPECT_FALSE(Restart->WhatNext->OkButton->isEnabled());
     EXPECT_EQ(Program.State.Results.Count(), Case.FinishedLessons) << "a closed window adds nothing";
     // A double click on a choice it does not offer does nothing.
-    for (TRadioButton* Button : {Restart->RadioButton1, Restart->RadioButton3}) {
+    for (TRadioButton* Button :
+         {Restart->WhatNext->Choice(TWhatNext::Repeat), Restart->WhatNext->Choice(TWhatNext::Marks)}) {
         if (Button->isEnabled()) continue;
         DoubleClick(Button);
         EXPECT_TRUE(Restart->isVisible()) << Button->text().toStdString();
-        EXPECT_FALSE(Restart->BitBtn2->isEnabled()) << Button->text().toStdString();
+        EXPECT_FALSE(Restart->WhatNext->OkButton->isEnabled()) << Button->text().toStdString();
     }
 }
 
@@ -159,18 +162,18 @@ using ContinueDialog = ResultsWindows;
 TEST_F(ContinueDialog, EveryActivationAsksAnewAndReadsTheStateAgain) {
     StartAtChooser();
     CloseInto(Chooser);
-    EXPECT_FALSE(Restart->RadioButton1->isEnabled()) << "no lesson picked yet";
-    Click(Restart->RadioButton2);
-    ASSERT_TRUE(Restart->BitBtn2->isEnabled());
+    EXPECT_FALSE(Restart->WhatNext->Choice(TWhatNext::Repeat)->isEnabled()) << "no lesson picked yet";
+    Click(Restart->WhatNext->Choice(TWhatNext::OtherLesson));
+    ASSERT_TRUE(Restart->WhatNext->OkButton->isEnabled());
     // While the pupil is in another window the lesson number changes; no road does that with the dialog
     // open, so it is set here to see that the return reads it again.
     Program.State.Choice.LessonNo = 5;
     About->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(About));
     ClickBackInto(Restart);
-    EXPECT_FALSE(Restart->RadioButton2->isChecked());
-    EXPECT_FALSE(Restart->BitBtn2->isEnabled());
-    EXPECT_TRUE(Restart->RadioButton1->isEnabled());
+    EXPECT_FALSE(Restart->WhatNext->Choice(TWhatNext::OtherLesson)->isChecked());
+    EXPECT_FALSE(Restart->WhatNext->OkButton->isEnabled());
+    EXPECT_TRUE(Restart->WhatNext->Choice(TWhatNext::Repeat)->isEnabled());
 }
 
 // ---- The four ways on
@@ -183,17 +186,18 @@ TEST_P(RestartChoices, ShowHideOrEnd) {
     // The summary's first choice: the greeting of the same lesson, closed.
     Go(Resume, Greeting);
     CloseInto(Greeting);
-    TRadioButton* const Buttons[] = {Restart->RadioButton1, Restart->RadioButton2, Restart->RadioButton3,
-                                     Restart->RadioButton4};
-    TRadioButton* Button = Buttons[Case.Button - 1];
-    Choose(Restart, Button, Restart->BitBtn2, Case.Input);
+    TRadioButton* Button = Restart->WhatNext->Choice(Case.Way);
+    Choose(Restart, Button, Restart->WhatNext->OkButton, Case.Input);
     EXPECT_EQ(Visible(), Case.Shown);
     EXPECT_EQ(ProgramEnded(), Case.Ends);
     EXPECT_EQ(Program.State.Results.Count(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, RestartChoices,
-                         testing::ValuesIn(ChoiceRows({"greeting", "chooser", "results window", ""})),
+                         testing::ValuesIn(ChoiceRows({{TWhatNext::Repeat, "greeting"},
+                                                       {TWhatNext::OtherLesson, "chooser"},
+                                                       {TWhatNext::Marks, "results window"},
+                                                       {TWhatNext::End, ""}})),
                          ChoiceRowName);
 
 TEST_F(ContinueDialog, TheCloseBoxEndsTheProgram) {

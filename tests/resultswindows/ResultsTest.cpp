@@ -18,9 +18,9 @@ struct TResultsLayoutCase {
     // Expected.
     QSize Client;
     QPoint Position;
-    QRect Panel1, Panel2;
+    QRect Panel1, WhatNext;
     std::vector<QRect> Columns;
-    QRect Shape8, Shape5;
+    QRect ShortcomingsBox, WholePartBox;
     std::vector<int> ChoiceTops;
     QPoint Ok;
 };
@@ -54,41 +54,40 @@ TEST_P(ResultsLayout, ControlRectanglesRowsAndHeight) {
     for (int I = 0; I < 6; ++I)
         ASSERT_EQ(QFontMetrics(Own).horizontalAdvance(QString::fromUtf8(Samples[I])), Case.SampleWidths[I])
             << "measured input \"" << Samples[I] << "\"";
-    ASSERT_EQ(QFontMetrics(Results->Memo1->font()).height(), Case.LineHeight) << "measured input";
+    ASSERT_EQ(QFontMetrics(Results->Columns.Number.Cells->font()).height(), Case.LineHeight)
+        << "measured input";
 
     EXPECT_EQ(QSize(Results->ClientWidth(), Results->ClientHeight()), Case.Client);
     EXPECT_EQ(Results->pos(), Case.Position);
     EXPECT_EQ(Results->Panel1->geometry(), Case.Panel1);
-    EXPECT_EQ(Results->Panel2->geometry(), Case.Panel2);
-    TMemo* const Memos[] = {Results->Memo1, Results->Memo2, Results->Memo3, Results->Memo4,
-                            Results->Memo5, Results->Memo6, Results->Memo7};
+    EXPECT_EQ(Results->WhatNext->geometry(), Case.WhatNext);
+    const auto Table = Results->Columns.LeftToRight();
     for (std::size_t I = 0; I < 7; ++I)
-        EXPECT_EQ(Memos[I]->geometry(), Case.Columns[I]) << "column " << I + 1;
-    EXPECT_EQ(Results->Memo2->width(), Case.NameWidth);
-    EXPECT_EQ(Results->Shape8->geometry(), Case.Shape8);
-    EXPECT_EQ(Results->Shape5->geometry(), Case.Shape5);
+        EXPECT_EQ(Table[I]->Cells->geometry(), Case.Columns[I]) << "column " << I + 1;
+    EXPECT_EQ(Results->Columns.Name.Cells->width(), Case.NameWidth);
+    EXPECT_EQ(Results->Columns.ShortcomingsBox->geometry(), Case.ShortcomingsBox);
+    EXPECT_EQ(Results->Columns.WholePartMisses.HeaderBox->geometry(), Case.WholePartBox);
     // Each header box stands over its column and each caption is centred on its box.
-    TShape* const Boxes[] = {Results->Shape1, Results->Shape2, Results->Shape3, Results->Shape4,
-                             Results->Shape5, Results->Shape6, Results->Shape7};
+    std::vector<std::pair<TLabel*, TShape*>> Captions{
+        {Results->Columns.ShortcomingsHeader, Results->Columns.ShortcomingsBox}};
     for (std::size_t I = 0; I < 7; ++I) {
-        EXPECT_EQ(Boxes[I]->x(), Memos[I]->x()) << "box " << I + 1;
-        EXPECT_EQ(Boxes[I]->width(), Memos[I]->width()) << "box " << I + 1;
-        EXPECT_EQ(Boxes[I]->y() + Boxes[I]->height(), Memos[I]->y()) << "box " << I + 1;
+        const TResultColumn& Column = *Table[I];
+        EXPECT_EQ(Column.HeaderBox->x(), Column.Cells->x()) << "box " << I + 1;
+        EXPECT_EQ(Column.HeaderBox->width(), Column.Cells->width()) << "box " << I + 1;
+        EXPECT_EQ(Column.HeaderBox->y() + Column.HeaderBox->height(), Column.Cells->y()) << "box " << I + 1;
+        Captions.emplace_back(Column.Header, Column.HeaderBox);
     }
-    const std::pair<TLabel*, TShape*> Captions[] = {
-        {Results->Label2, Results->Shape1},  {Results->Label3, Results->Shape2},
-        {Results->Label4, Results->Shape3},  {Results->Label5, Results->Shape4},
-        {Results->Label10, Results->Shape8}, {Results->Label6, Results->Shape5},
-        {Results->Label7, Results->Shape6},  {Results->Label9, Results->Shape7}};
     for (const auto& [Caption, Box] : Captions) {
         EXPECT_NEAR(Caption->geometry().center().x(), Box->geometry().center().x(), 1)
             << Caption->text().toStdString();
         EXPECT_NEAR(Caption->geometry().center().y(), Box->geometry().center().y(), 1)
             << Caption->text().toStdString();
     }
-    TRadioButton* const Buttons[] = {Results->RadioButton1, Results->RadioButton2, Results->RadioButton3};
+    TRadioButton* const Buttons[] = {Results->WhatNext->Choice(TWhatNext::Repeat),
+                                     Results->WhatNext->Choice(TWhatNext::OtherLesson),
+                                     Results->WhatNext->Choice(TWhatNext::End)};
     for (std::size_t I = 0; I < 3; ++I) EXPECT_EQ(Buttons[I]->y(), Case.ChoiceTops[I]) << "choice " << I + 1;
-    EXPECT_EQ(Results->BitBtn2->pos(), Case.Ok);
+    EXPECT_EQ(Results->WhatNext->OkButton->pos(), Case.Ok);
 
     // The rows: the newest ten, the running numbers going on.
     const int First = std::max(1, Case.Lessons - 9);
@@ -98,13 +97,15 @@ TEST_P(ResultsLayout, ControlRectanglesRowsAndHeight) {
         Lessons << QString::number(K);
         Errors << QString::number(K - 1);
     }
-    EXPECT_EQ(Results->Memo1->Lines(), Numbers);
-    EXPECT_EQ(Results->Memo3->Lines(), Lessons);
-    EXPECT_EQ(Results->Memo4->Lines(), Errors);
-    EXPECT_EQ(Results->Memo5->Lines().size(), Numbers.size());
-    EXPECT_EQ(Results->Memo5->Lines().front(), QStringLiteral("1")) << "whole part first";
-    EXPECT_EQ(Results->Memo6->Lines().front(), QStringLiteral("0")) << "reduction second";
-    EXPECT_EQ(Results->Memo7->Lines().size(), Numbers.size());
+    EXPECT_EQ(Results->Columns.Number.Cells->Lines(), Numbers);
+    EXPECT_EQ(Results->Columns.Lesson.Cells->Lines(), Lessons);
+    EXPECT_EQ(Results->Columns.Errors.Cells->Lines(), Errors);
+    EXPECT_EQ(Results->Columns.WholePartMisses.Cells->Lines().size(), Numbers.size());
+    EXPECT_EQ(Results->Columns.WholePartMisses.Cells->Lines().front(), QStringLiteral("1"))
+        << "whole part first";
+    EXPECT_EQ(Results->Columns.ReductionMisses.Cells->Lines().front(), QStringLiteral("0"))
+        << "reduction second";
+    EXPECT_EQ(Results->Columns.Grade.Cells->Lines().size(), Numbers.size());
 }
 
 // Columns are nearest((count + 1.5) x line) high up to ten results and 11.5 lines from then on:
@@ -247,23 +248,23 @@ using ResultsTable = ResultsWindows;
 
 TEST_F(ResultsTable, TheNameColumnNeverNarrowsAndTheTableStopsGrowingAfterTen) {
     FinishLesson(1, "Анастасия Константиновна", 0, 0, 0);
-    const int Wide = Results->Memo2->width();
+    const int Wide = Results->Columns.Name.Cells->width();
     std::vector<int> Heights;
     for (int K = 2; K <= 12; ++K) {
         Resume->hide();
         FinishLesson(K % 19 + 1, "Ян", 0, 0, 0);
-        EXPECT_EQ(Results->Memo2->width(), Wide) << "after result " << K;
+        EXPECT_EQ(Results->Columns.Name.Cells->width(), Wide) << "after result " << K;
         Go(Resume, Results);
-        Heights.push_back(Results->Memo1->height());
+        Heights.push_back(Results->Columns.Number.Cells->height());
         Results->hide();
     }
     // Results 2..12: the height grows by a line up to the tenth and then stays.
     for (std::size_t I = 1; I < 9; ++I) EXPECT_GT(Heights[I], Heights[I - 1]) << "result " << I + 2;
     EXPECT_EQ(Heights[9], Heights[8]);
     EXPECT_EQ(Heights[10], Heights[8]);
-    EXPECT_EQ(Results->Memo1->Lines().front(), QStringLiteral("3"));
-    EXPECT_EQ(Results->Memo1->Lines().back(), QStringLiteral("12"));
-    EXPECT_EQ(Results->Memo2->Lines().front(), QStringLiteral("Ян"));
+    EXPECT_EQ(Results->Columns.Number.Cells->Lines().front(), QStringLiteral("3"));
+    EXPECT_EQ(Results->Columns.Number.Cells->Lines().back(), QStringLiteral("12"));
+    EXPECT_EQ(Results->Columns.Name.Cells->Lines().front(), QStringLiteral("Ян"));
 }
 
 TEST_F(ResultsTable, TheSixteenthResultIsTheNewestRowAndTheNumbersGoOn) {
@@ -277,15 +278,15 @@ TEST_F(ResultsTable, TheSixteenthResultIsTheNewestRowAndTheNumbersGoOn) {
         Numbers << QString::number(K);
         Names << QStringLiteral("Ученик ") + QString::number(K);
     }
-    EXPECT_EQ(Results->Memo1->Lines(), Numbers);
-    EXPECT_EQ(Results->Memo2->Lines(), Names);
-    EXPECT_EQ(Results->Memo4->Lines().back(), QStringLiteral("16"));
+    EXPECT_EQ(Results->Columns.Number.Cells->Lines(), Numbers);
+    EXPECT_EQ(Results->Columns.Name.Cells->Lines(), Names);
+    EXPECT_EQ(Results->Columns.Errors.Cells->Lines().back(), QStringLiteral("16"));
 }
 
 TEST_F(ResultsTable, ALongNameIsShownAsTheStoreKeepsIt) {
     const std::string Letters(230, 'w');
     FinishLesson(2, Letters + "\nx", 0, 0, 0);
-    EXPECT_EQ(Results->Memo2->Lines(), QStringList{QString(200, u'w')});
+    EXPECT_EQ(Results->Columns.Name.Cells->Lines(), QStringList{QString(200, u'w')});
 }
 
 // ---- The three ways on
@@ -295,18 +296,20 @@ class ResultsChoices : public ResultsWindows, public testing::WithParamInterface
 TEST_P(ResultsChoices, ShowHideOrEnd) {
     const TChoiceRow& Case = GetParam();
     FinishLesson(4, "Маша", 0, 0, 0);
-    Click(Resume->RadioButton3);
-    ClickButton(Resume->BitBtn2);
+    Click(Resume->WhatNext->Choice(TWhatNext::Marks));
+    ClickButton(Resume->WhatNext->OkButton);
     ASSERT_TRUE(QTest::qWaitForWindowActive(Results));
-    TRadioButton* const Buttons[] = {Results->RadioButton1, Results->RadioButton2, Results->RadioButton3};
-    TRadioButton* Button = Buttons[Case.Button - 1];
-    EXPECT_FALSE(Results->BitBtn2->isEnabled());
-    Choose(Results, Button, Results->BitBtn2, Case.Input);
+    TRadioButton* Button = Results->WhatNext->Choice(Case.Way);
+    EXPECT_FALSE(Results->WhatNext->OkButton->isEnabled());
+    Choose(Results, Button, Results->WhatNext->OkButton, Case.Input);
     EXPECT_EQ(Visible(), Case.Shown);
     EXPECT_EQ(ProgramEnded(), Case.Ends);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, ResultsChoices, testing::ValuesIn(ChoiceRows({"greeting", "chooser", ""})),
+INSTANTIATE_TEST_SUITE_P(Rows, ResultsChoices,
+                         testing::ValuesIn(ChoiceRows({{TWhatNext::Repeat, "greeting"},
+                                                       {TWhatNext::OtherLesson, "chooser"},
+                                                       {TWhatNext::End, ""}})),
                          ChoiceRowName);
 
 TEST_F(ResultsTable, TheCloseBoxEndsTheProgram) {

@@ -27,6 +27,7 @@
 #include <initializer_list>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 inline std::ostream& operator<<(std::ostream& Out, const QRect& R) {
@@ -169,31 +170,44 @@ class ResultsWindows : public testing::Test {
     }
 };
 
-// A row of a window's ways on: its choice 1.., how it is given, the windows visible afterwards, and whether
-// the program ends.
+inline std::string WayName(TWhatNext Way) {
+    switch (Way) {
+    case TWhatNext::Repeat:
+        return "Repeat";
+    case TWhatNext::OtherLesson:
+        return "OtherLesson";
+    case TWhatNext::Marks:
+        return "Marks";
+    case TWhatNext::End:
+        return "End";
+    }
+    return {};
+}
+
+// A row of a window's ways on: its choice, how it is given, the windows visible afterwards, and whether the
+// program ends.
 struct TChoiceRow {
-    int Button;
+    TWhatNext Way;
     TInput Input;
     const char* Shown;
     bool Ends;
 };
 
 inline std::ostream& operator<<(std::ostream& Out, const TChoiceRow& Row) {
-    return Out << "choice " << Row.Button << " by " << InputName(Row.Input);
+    return Out << WayName(Row.Way) << " by " << InputName(Row.Input);
 }
 
-// Every choice by every input; Shown names the windows each choice leads to, "" where it ends the program.
-inline std::vector<TChoiceRow> ChoiceRows(std::initializer_list<const char*> Shown) {
+// Every choice a window offers by every input; each with the windows it leads to, "" where it ends the
+// program.
+inline std::vector<TChoiceRow> ChoiceRows(std::initializer_list<std::pair<TWhatNext, const char*>> Shown) {
     std::vector<TChoiceRow> Rows;
-    for (TInput Input : {TInput::ClickAndOk, TInput::DoubleClick, TInput::Keys}) {
-        int Button = 0;
-        for (const char* Windows : Shown) Rows.push_back({++Button, Input, Windows, *Windows == '\0'});
-    }
+    for (TInput Input : {TInput::ClickAndOk, TInput::DoubleClick, TInput::Keys})
+        for (const auto& [Way, Windows] : Shown) Rows.push_back({Way, Input, Windows, *Windows == '\0'});
     return Rows;
 }
 
 inline std::string ChoiceRowName(const testing::TestParamInfo<TChoiceRow>& Info) {
-    return "Choice" + std::to_string(Info.param.Button) + "_" + InputName(Info.param.Input);
+    return WayName(Info.param.Way) + "_" + InputName(Info.param.Input);
 }
 
 // Rectangles within their parents.

@@ -2,18 +2,7 @@
 // Russian one, in either case, and the characters that must not count, look-alikes from the other layout
 // among them.
 
-#include "runner/LessonForm.h"
 #include "runnerwindows/RunningLesson.h"
-
-#include "app/FormLabel.h"
-#include "app/ProgramStart.h"
-#include "random/RandomSource.h"
-#include "runner/LessonRunner.h"
-
-#include <QApplication>
-#include <QTest>
-
-#include <gtest/gtest.h>
 
 #include <array>
 #include <iomanip>
@@ -53,24 +42,19 @@ class CodeWord : public RunningLesson {
         ASSERT_TRUE(Form->CodeWordPrefix.isEmpty());
     }
 
-    // One character as the keyboard delivers it to the focused control, whatever the layout; a carriage
-    // return is the Enter key.
-    static void Type(char16_t Character) {
-        QWidget* Focused = QApplication::focusWidget();
-        ASSERT_NE(Focused, nullptr);
+    // One character as the keyboard delivers it, whatever the layout; a carriage return is the Enter key.
+    static void TypeCharacter(char16_t Character) {
         if (Character == u'\r')
-            QTest::keyClick(Focused, Qt::Key_Return);
+            Press(Qt::Key_Return);
         else
-            QTest::sendKeyEvent(QTest::Click, Focused, Qt::Key_unknown, QString(QChar(Character)),
-                                Qt::NoModifier);
+            Type(QString(QChar(Character)));
     }
-    static void Type(const char16_t* Text) {
-        for (; *Text != u'\0'; ++Text) Type(*Text);
+    static void TypeCharacters(const char16_t* Text) {
+        for (; *Text != u'\0'; ++Text) TypeCharacter(*Text);
     }
     void ReturnFromTheCredits() {
         Credits->hide();
-        Form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Form));
+        ClickBackInto(Form);
     }
 };
 
@@ -111,7 +95,7 @@ TEST_P(CodeWordKey, EachCaseInBothLayoutsTypesTheLetter) {
         PrintCharacter(Character, &Trace);
         SCOPED_TRACE(Trace.str());
         Form->CodeWordPrefix = QString::fromUtf16(Row.Before);
-        Type(Character);
+        TypeCharacter(Character);
         EXPECT_EQ(Form->CodeWordPrefix.toStdString(), Utf8(Row.After));
         EXPECT_EQ(Credits->isVisible(), Row.OpensCredits);
         if (Credits->isVisible()) ReturnFromTheCredits();
@@ -156,7 +140,7 @@ class CodeWordWrongKey : public CodeWord, public testing::WithParamInterface<TWr
 TEST_P(CodeWordWrongKey, EmptiesThePrefix) {
     const TWrongRow& Row = GetParam();
     Form->CodeWordPrefix = QString::fromUtf16(Row.Before);
-    Type(Row.Typed);
+    TypeCharacter(Row.Typed);
     EXPECT_EQ(Form->CodeWordPrefix.toStdString(), "");
     EXPECT_FALSE(Credits->isVisible());
 }
@@ -191,7 +175,7 @@ class CodeWordTyping : public CodeWord, public testing::WithParamInterface<TTypi
 
 TEST_P(CodeWordTyping, OnlyTheSixLettersInARowOpenTheCredits) {
     const TTypingRow& Row = GetParam();
-    Type(Row.Typed);
+    TypeCharacters(Row.Typed);
     EXPECT_EQ(Credits->isVisible(), Row.OpensCredits);
 }
 

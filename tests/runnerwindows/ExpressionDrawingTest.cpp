@@ -4,6 +4,7 @@
 #include "random/RandomSource.h"
 #include "runner/LessonRunner.h"
 #include "runner/PictureColours.h"
+#include "support/MixedNumberPrinting.h"
 #include "toolkit/Screen.h"
 
 #include <gtest/gtest.h>
@@ -77,10 +78,6 @@ TPiece Line(int X, int ToX, int Y) {
 }
 TPiece Clear(int X, int Y) {
     return {TPiece::TKind::Clear, 0, "", X, Y, 0};
-}
-
-void PrintTo(const TMixedNumber& X, std::ostream* Out) {
-    *Out << X.Whole << " " << X.Num << "/" << X.Den;
 }
 
 // A surface on the button face, as large as any line of the tables needs.
@@ -157,9 +154,8 @@ struct TMixedRow {
 };
 
 void PrintTo(const TMixedRow& Row, std::ostream* Out) {
-    *Out << Row.Name << ": ";
-    PrintTo(Row.X, Out);
-    *Out << " at " << Row.Setting.FontSize << " points, bar pen " << Row.Setting.BarPenWidth;
+    *Out << Row.Name << ": " << Row.X << " at " << Row.Setting.FontSize << " points, bar pen "
+         << Row.Setting.BarPenWidth;
 }
 
 // At 36 points (H = 53) with the small size 24 (h = 36) and pen 2, from PenY 60: the bar at 60 + 53 div 2 =
@@ -232,13 +228,8 @@ void PrintTo(const TLineRow& Row, std::ostream* Out) {
                        : Row.Operation == TOperation::Subtract ? "minus"
                        : Row.Operation == TOperation::Multiply ? "times"
                                                                : "divided by";
-    *Out << Row.Name << ": ";
-    PrintTo(Row.A, Out);
-    *Out << " " << Sign << " ";
-    PrintTo(Row.B, Out);
-    *Out << " is ";
-    PrintTo(Row.Solution, Out);
-    *Out << " at " << Row.Setting.FontSize << " points, bar pen " << Row.Setting.BarPenWidth;
+    *Out << Row.Name << ": " << Row.A << " " << Sign << " " << Row.B << " is " << Row.Solution << " at "
+         << Row.Setting.FontSize << " points, bar pen " << Row.Setting.BarPenWidth;
 }
 
 // From PenY 100, at 36 points: bars at 126, numerators' tops at 86, denominators' at 130; at 66 points:

@@ -1,25 +1,9 @@
-#include "runner/LessonForm.h"
 #include "runnerwindows/RunningLesson.h"
 
-#include "app/FormLabel.h"
-#include "app/hi.h"
-#include "app/ProgramStart.h"
-#include "lessons/LessonContract.h"
-#include "random/RandomSource.h"
-#include "results/restart.h"
-#include "runner/LessonRunner.h"
 #include "runner/PictureColours.h"
-#include "support/MixedNumberPrinting.h"
-#include "toolkit/Screen.h"
-#include "toolkit/support/QtPrinting.h"
 
-#include <QAccessible>
-#include <QApplication>
 #include <QContextMenuEvent>
 #include <QLineEdit>
-#include <QTest>
-
-#include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
@@ -40,11 +24,6 @@ int Pixels(const QImage& Image, const QColor& Colour) {
     return Count;
 }
 
-QString AccessibleName(QWidget* Widget) {
-    QAccessibleInterface* Interface = QAccessible::queryAccessibleInterface(Widget);
-    return Interface != nullptr ? Interface->text(QAccessible::Name) : QString();
-}
-
 class LessonWindow : public RunningLesson {
   protected:
     // The solution of the example that stands.
@@ -54,37 +33,23 @@ class LessonWindow : public RunningLesson {
     // dialog and the greeting, which shows the lesson window afresh.
     void RepeatTheLesson() {
         Form->close();
-        TFormRestart* Continue = Program.Windows.Continue;
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Continue));
-        Continue->RadioButton1->click();
-        ASSERT_TRUE(Continue->BitBtn2->isEnabled());
-        Continue->BitBtn2->click();
-        TForm3* Greeting = Program.Windows.Greeting;
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Greeting));
+        WaitActive(Continue);
+        Continue->WhatNext->Choice(TWhatNext::Repeat)->click();
+        ASSERT_TRUE(Continue->WhatNext->OkButton->isEnabled());
+        Continue->WhatNext->OkButton->click();
+        WaitActive(Greeting);
         Greeting->Edit1->setText(QStringLiteral("Маша"));
         Greeting->BitBtn1->click();
         EXPECT_TRUE(Continue->isHidden());
         EXPECT_TRUE(Greeting->isHidden());
     }
 
-    static QWidget* Focused() { return QApplication::focusWidget(); }
-    static void Type(const QString& Text) { QTest::keyClicks(Focused(), Text); }
-    static void Press(Qt::Key Key) { QTest::keyClick(Focused(), Key); }
-    // Any character, Cyrillic ones too, as the keyboard delivers it.
-    static void TypeCharacters(const QString& Text) {
-        for (QChar Character : Text)
-            QTest::sendKeyEvent(QTest::Click, Focused(), Qt::Key_unknown, QString(Character), Qt::NoModifier);
-    }
     static void TypeAnswer(const TMixedNumber& X) {
         Type(QString::number(X.Whole));
         Press(Qt::Key_Tab);
         Type(QString::number(X.Num));
         Press(Qt::Key_Tab);
         Type(QString::number(X.Den));
-    }
-    void ReturnToTheLessonWindow() {
-        Form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Form));
     }
     QString Message() const { return Form->LabelMessage->text(); }
     // Replaces the example the runner made and draws it again, as a lesson that made it would have.
@@ -164,21 +129,21 @@ TEST_F(LessonWindow, ThePopupMenuGoesWithTheButtons) {
 }
 
 TEST_F(LessonWindow, TheCodeWordOpensTheCreditsInEitherLayout) {
-    TypeCharacters(QStringLiteral("cred"));
+    Type(QStringLiteral("cred"));
     EXPECT_EQ(Form->CodeWordPrefix, QStringLiteral("CRED"));
-    TypeCharacters(QStringLiteral("x"));
+    Type(QStringLiteral("x"));
     EXPECT_TRUE(Form->CodeWordPrefix.isEmpty()) << "a wrong letter empties the prefix";
     // Latin and Cyrillic twins, either case.
-    TypeCharacters(QStringLiteral("сRуDi"));
+    Type(QStringLiteral("сRуDi"));
     EXPECT_EQ(Form->CodeWordPrefix, QStringLiteral("CREDI"));
     EXPECT_FALSE(Credits->isVisible());
-    TypeCharacters(QStringLiteral("Е"));
+    Type(QStringLiteral("Е"));
     EXPECT_TRUE(Credits->isVisible());
     EXPECT_EQ(Form->CodeWordPrefix, QStringLiteral("CREDI"));
 
     Credits->close();
-    ReturnToTheLessonWindow();
-    TypeCharacters(QStringLiteral("t"));
+    ClickBackInto(Form);
+    Type(QStringLiteral("t"));
     EXPECT_TRUE(Credits->isVisible()) << "the sixth letter again opens them again";
 }
 
@@ -189,9 +154,9 @@ TEST_F(LessonWindow, ReturningFromTheCreditsKeepsTheLessonAsItIs) {
     const auto Order = Kinds(Run.ExampleOrder);
     const TMixedNumber Example = Solution;
 
-    TypeCharacters(QStringLiteral("credit"));
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Credits));
-    ReturnToTheLessonWindow();
+    TypeCodeWord();
+    WaitActive(Credits);
+    ClickBackInto(Form);
     // The activation has been handled by now; a restart would have counted the lesson and armed the start
     // timer.
     EXPECT_EQ(Run.LessonRunCount, 1);
@@ -333,8 +298,7 @@ TEST_F(LessonWindow, TheFirstDigitOfANewExampleReplacesItsZeroInTheFocusedField)
     ASSERT_EQ(Message(), QStringLiteral("ПРАВИЛЬНО!"));
     Form->SpinEditIntPart->setFocus();
     Press(Qt::Key_Home);
-    QTest::sendKeyEvent(QTest::Click, Focused(), Qt::Key(QChar(u'Д').unicode()), QStringLiteral("д"),
-                        Qt::AltModifier);
+    PressAlt(u'д');
     ASSERT_EQ(Run.ExampleNo, 2);
     ASSERT_EQ(Focused(), Form->SpinEditIntPart);
     Type(QStringLiteral("5"));
@@ -343,11 +307,6 @@ TEST_F(LessonWindow, TheFirstDigitOfANewExampleReplacesItsZeroInTheFocusedField)
 
 TEST_F(LessonWindow, AMnemonicActsAtTheMomentOfItsKeyAndOnlyWhileItsCommandIsEnabled) {
     // A late click would judge, or move on from, whatever example stands by then.
-    // Qt's key code of a letter is its capital.
-    const auto Alt = [](QChar Letter) {
-        QTest::sendKeyEvent(QTest::Click, Focused(), Qt::Key(Letter.toUpper().unicode()), QString(Letter),
-                            Qt::AltModifier);
-    };
     const QChar KeyO = u'o', KeyDe = u'д'; // "&OK" and "&Дальше"
     const QString Prompt = QString::fromStdString(PromptText);
     struct TStep {
@@ -358,15 +317,15 @@ TEST_F(LessonWindow, AMnemonicActsAtTheMomentOfItsKeyAndOnlyWhileItsCommandIsEna
         int Errors;
     };
     const TStep Steps[] = {
-        {"Alt+Д before a right answer", [&] { Alt(KeyDe); }, 1, Prompt, 0},
+        {"Alt+Д before a right answer", [&] { PressAlt(KeyDe); }, 1, Prompt, 0},
         {"Alt+O on the right answer",
          [&] {
              TypeAnswer(Solution);
-             Alt(KeyO);
+             PressAlt(KeyO);
          },
          1, QStringLiteral("ПРАВИЛЬНО!"), 0},
-        {"Alt+O once more", [&] { Alt(KeyO); }, 1, QStringLiteral("ПРАВИЛЬНО!"), 0},
-        {"Alt+Д", [&] { Alt(KeyDe); }, 2, Prompt, 0},
+        {"Alt+O once more", [&] { PressAlt(KeyO); }, 1, QStringLiteral("ПРАВИЛЬНО!"), 0},
+        {"Alt+Д", [&] { PressAlt(KeyDe); }, 2, Prompt, 0},
         {"Enter at once: the new example's empty fields", [&] { Press(Qt::Key_Return); }, 2,
          QStringLiteral("ОШИБКА!"), 1},
     };

@@ -7,16 +7,9 @@
 // client area, labels and fields in their panel or group box. Panels have a one-pixel raised bevel, so
 // whatever fills a panel sits one pixel inside it.
 
-#include "runner/LessonForm.h"
+#include "support/ProgramFixture.h"
 
-#include "app/ProgramStart.h"
 #include "random/RandomSource.h"
-#include "runner/LessonRunner.h"
-#include "toolkit/Screen.h"
-
-#include <QTest>
-
-#include <gtest/gtest.h>
 
 #include <array>
 #include <cstdio>
@@ -272,13 +265,13 @@ TSize SizeOf(const QWidget* Widget) {
 }
 
 // The lesson window as program start creates it, on whichever screen this process was given.
-class LessonLayout : public testing::Test {
+class LessonLayout : public ProgramFixture {
   protected:
-    TProgram& Program = CreateProgramWindows();
-    TLessonForm* Form = Program.Windows.Lesson;
     const TScreenLayout* Row = nullptr;
 
     void SetUp() override {
+        ProgramFixture::SetUp();
+        if (HasFatalFailure()) return;
         const TSize Screen{ScreenWidth(), ScreenHeight()};
         if (const char* Asked = std::getenv("ZORBALIT_TEST_SCREEN")) {
             TSize Wanted{};
@@ -290,32 +283,33 @@ class LessonLayout : public testing::Test {
         ASSERT_NE(Row, nullptr) << "no layout row for a " << Screen.Width << " x " << Screen.Height
                                 << " screen: work one out by hand and add it";
     }
-    void TearDown() override { DestroyProgramWindows(); }
 
     // The sizes the rows were worked out from; anything else here makes every expected rectangle moot.
     void ExpectMeasuredInputs() const {
         const TMeasured& In = Row->In;
         EXPECT_EQ(Program.State.Sizes.BaseFontSize, In.BaseFontSize) << "the greeting's base size";
-        EXPECT_EQ((TSize{Form->ClientWidth(), Form->ClientHeight()}), In.Client) << "client area";
-        EXPECT_EQ(SizeOf(Form->Label2), In.Label2) << "Label2";
-        EXPECT_EQ(SizeOf(Form->LabelIntPart), In.LabelIntPart) << "LabelIntPart";
-        EXPECT_EQ(SizeOf(Form->LabelNum), In.LabelNum) << "LabelNum";
-        EXPECT_EQ(SizeOf(Form->LabelDenom), In.LabelDenom) << "LabelDenom";
-        EXPECT_EQ(SizeOf(Form->LabelWork), In.LabelWork) << "LabelWork";
+        EXPECT_EQ((TSize{LessonWindow->ClientWidth(), LessonWindow->ClientHeight()}), In.Client)
+            << "client area";
+        EXPECT_EQ(SizeOf(LessonWindow->Label2), In.Label2) << "Label2";
+        EXPECT_EQ(SizeOf(LessonWindow->LabelIntPart), In.LabelIntPart) << "LabelIntPart";
+        EXPECT_EQ(SizeOf(LessonWindow->LabelNum), In.LabelNum) << "LabelNum";
+        EXPECT_EQ(SizeOf(LessonWindow->LabelDenom), In.LabelDenom) << "LabelDenom";
+        EXPECT_EQ(SizeOf(LessonWindow->LabelWork), In.LabelWork) << "LabelWork";
         for (int Mark = 1; Mark <= 8; ++Mark)
-            EXPECT_EQ(SizeOf(Form->ProgressLabel(Mark)), In.Number) << "LabelP" << Mark;
-        for (const TSpinEdit* Field : {Form->SpinEditIntPart, Form->SpinEditNum, Form->SpinEditDen})
+            EXPECT_EQ(SizeOf(LessonWindow->ProgressLabel(Mark)), In.Number) << "LabelP" << Mark;
+        for (const TSpinEdit* Field :
+             {LessonWindow->SpinEditIntPart, LessonWindow->SpinEditNum, LessonWindow->SpinEditDen})
             EXPECT_EQ(SizeOf(Field), In.Field) << Field->objectName().toStdString();
-        EXPECT_EQ(SizeOf(Form->BitBtn1), In.Command) << "BitBtn1";
-        EXPECT_EQ(SizeOf(Form->BitBtn2), In.Command) << "BitBtn2";
+        EXPECT_EQ(SizeOf(LessonWindow->BitBtn1), In.Command) << "BitBtn1";
+        EXPECT_EQ(SizeOf(LessonWindow->BitBtn2), In.Command) << "BitBtn2";
     }
 
     // Every control that the creation places, and every font it sets.
     void ExpectCreationLayout() const {
         const TExpected& Out = Row->Out;
-        EXPECT_EQ(Form->PictureUnit, Out.PictureUnit);
-        EXPECT_EQ(Form->BarPenWidth, Out.BarPenWidth);
-        const QRect Frame = Form->frameGeometry();
+        EXPECT_EQ(LessonWindow->PictureUnit, Out.PictureUnit);
+        EXPECT_EQ(LessonWindow->BarPenWidth, Out.BarPenWidth);
+        const QRect Frame = LessonWindow->frameGeometry();
         EXPECT_EQ((TRect{Frame.x(), Frame.y(), Frame.width(), Frame.height()}),
                   (TRect{0, 0, Row->Screen.Width, Row->Screen.Height}))
             << "the window covers the screen";
@@ -325,35 +319,35 @@ class LessonLayout : public testing::Test {
             const QWidget* Control;
             TRect Expected;
         } Controls[] = {
-            {"PanelLeft", Form->PanelLeft, Out.PanelLeft},
-            {"Shape1", Form->Shape1, Out.SideBox},
-            {"PaintBoxLeft", Form->PaintBoxLeft, Out.SideBox},
-            {"PanelRight", Form->PanelRight, Out.PanelRight},
-            {"Shape2", Form->Shape2, Out.SideBox},
-            {"PaintBoxRight", Form->PaintBoxRight, Out.SideBox},
-            {"PanelTop", Form->PanelTop, Out.PanelTop},
-            {"PaintBox1", Form->PaintBox1, Out.PaintBox1},
-            {"Label2", Form->Label2, Out.Label2},
-            {"PanelAnswer", Form->PanelAnswer, Out.PanelAnswer},
-            {"GroupBoxAnswer", Form->GroupBoxAnswer, Out.GroupBoxAnswer},
-            {"LabelIntPart", Form->LabelIntPart, Out.LabelIntPart},
-            {"LabelNum", Form->LabelNum, Out.LabelNum},
-            {"LabelDenom", Form->LabelDenom, Out.LabelDenom},
-            {"SpinEditIntPart", Form->SpinEditIntPart, Out.SpinEditIntPart},
-            {"SpinEditNum", Form->SpinEditNum, Out.SpinEditNum},
-            {"SpinEditDen", Form->SpinEditDen, Out.SpinEditDen},
-            {"BitBtn1", Form->BitBtn1, Out.BitBtn1},
-            {"BitBtn2", Form->BitBtn2, Out.BitBtn2},
-            {"PanelHelp", Form->PanelHelp, Out.PanelHelp},
-            {"PanelWork", Form->PanelWork, Out.PanelWork},
-            {"LabelWork", Form->LabelWork, Out.LabelWork},
+            {"PanelLeft", LessonWindow->PanelLeft, Out.PanelLeft},
+            {"Shape1", LessonWindow->Shape1, Out.SideBox},
+            {"PaintBoxLeft", LessonWindow->PaintBoxLeft, Out.SideBox},
+            {"PanelRight", LessonWindow->PanelRight, Out.PanelRight},
+            {"Shape2", LessonWindow->Shape2, Out.SideBox},
+            {"PaintBoxRight", LessonWindow->PaintBoxRight, Out.SideBox},
+            {"PanelTop", LessonWindow->PanelTop, Out.PanelTop},
+            {"PaintBox1", LessonWindow->PaintBox1, Out.PaintBox1},
+            {"Label2", LessonWindow->Label2, Out.Label2},
+            {"PanelAnswer", LessonWindow->PanelAnswer, Out.PanelAnswer},
+            {"GroupBoxAnswer", LessonWindow->GroupBoxAnswer, Out.GroupBoxAnswer},
+            {"LabelIntPart", LessonWindow->LabelIntPart, Out.LabelIntPart},
+            {"LabelNum", LessonWindow->LabelNum, Out.LabelNum},
+            {"LabelDenom", LessonWindow->LabelDenom, Out.LabelDenom},
+            {"SpinEditIntPart", LessonWindow->SpinEditIntPart, Out.SpinEditIntPart},
+            {"SpinEditNum", LessonWindow->SpinEditNum, Out.SpinEditNum},
+            {"SpinEditDen", LessonWindow->SpinEditDen, Out.SpinEditDen},
+            {"BitBtn1", LessonWindow->BitBtn1, Out.BitBtn1},
+            {"BitBtn2", LessonWindow->BitBtn2, Out.BitBtn2},
+            {"PanelHelp", LessonWindow->PanelHelp, Out.PanelHelp},
+            {"PanelWork", LessonWindow->PanelWork, Out.PanelWork},
+            {"LabelWork", LessonWindow->LabelWork, Out.LabelWork},
         };
         for (const auto& Control : Controls)
             EXPECT_EQ(RectOf(Control.Control), Control.Expected) << Control.Name;
         for (int Mark = 1; Mark <= 8; ++Mark) {
             const auto Index = static_cast<std::size_t>(Mark - 1);
-            EXPECT_EQ(RectOf(Form->ProgressShape(Mark)), Out.Marks[Index]) << "ShapeP" << Mark;
-            EXPECT_EQ(RectOf(Form->ProgressLabel(Mark)), Out.Numbers[Index]) << "LabelP" << Mark;
+            EXPECT_EQ(RectOf(LessonWindow->ProgressShape(Mark)), Out.Marks[Index]) << "ShapeP" << Mark;
+            EXPECT_EQ(RectOf(LessonWindow->ProgressLabel(Mark)), Out.Numbers[Index]) << "LabelP" << Mark;
         }
 
         const int Base = Row->In.BaseFontSize;
@@ -362,20 +356,20 @@ class LessonLayout : public testing::Test {
             const QWidget* Control;
             int PointSize;
         } Fonts[] = {
-            {"Label2", Form->Label2, Base},
-            {"GroupBoxAnswer", Form->GroupBoxAnswer, Base},
-            {"LabelIntPart", Form->LabelIntPart, Base},
-            {"LabelNum", Form->LabelNum, Base},
-            {"LabelDenom", Form->LabelDenom, Base},
-            {"SpinEditIntPart", Form->SpinEditIntPart, Out.FieldFontSize},
-            {"SpinEditNum", Form->SpinEditNum, Out.FieldFontSize},
-            {"SpinEditDen", Form->SpinEditDen, Out.FieldFontSize},
-            {"LabelWork", Form->LabelWork, Base},
+            {"Label2", LessonWindow->Label2, Base},
+            {"GroupBoxAnswer", LessonWindow->GroupBoxAnswer, Base},
+            {"LabelIntPart", LessonWindow->LabelIntPart, Base},
+            {"LabelNum", LessonWindow->LabelNum, Base},
+            {"LabelDenom", LessonWindow->LabelDenom, Base},
+            {"SpinEditIntPart", LessonWindow->SpinEditIntPart, Out.FieldFontSize},
+            {"SpinEditNum", LessonWindow->SpinEditNum, Out.FieldFontSize},
+            {"SpinEditDen", LessonWindow->SpinEditDen, Out.FieldFontSize},
+            {"LabelWork", LessonWindow->LabelWork, Base},
         };
         for (const auto& Font : Fonts)
             EXPECT_EQ(Font.Control->font().pointSize(), Font.PointSize) << Font.Name;
         for (int Mark = 1; Mark <= 8; ++Mark)
-            EXPECT_EQ(Form->ProgressLabel(Mark)->font().pointSize(), Base) << "LabelP" << Mark;
+            EXPECT_EQ(LessonWindow->ProgressLabel(Mark)->font().pointSize(), Base) << "LabelP" << Mark;
     }
 };
 
@@ -383,26 +377,27 @@ TEST_F(LessonLayout, AtCreation) {
     ExpectMeasuredInputs();
     ExpectCreationLayout();
     // The greeting's size until a lesson gives it the pupil's name.
-    EXPECT_EQ(Form->Label1->font().pointSize(), Row->Out.Label1FontSize);
-    EXPECT_EQ(SizeOf(Form->Label1), Row->In.Label1);
-    EXPECT_EQ(RectOf(Form->Label1), Row->Out.Label1);
+    EXPECT_EQ(LessonWindow->Label1->font().pointSize(), Row->Out.Label1FontSize);
+    EXPECT_EQ(SizeOf(LessonWindow->Label1), Row->In.Label1);
+    EXPECT_EQ(RectOf(LessonWindow->Label1), Row->Out.Label1);
 }
 
 TEST_F(LessonLayout, ShownForALessonNothingMovesAndTheTextsAreCentred) {
     Program.State.Random.Seed(5);
     OpenLessonWindow(Program, 1, "Маша");
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Form));
+    WaitActive(LessonWindow);
     ASSERT_TRUE(QTest::qWaitFor([this] { return Program.State.Lesson.ExampleNo == 1; }));
     ExpectMeasuredInputs();
     ExpectCreationLayout();
 
-    EXPECT_EQ(Form->Label1->font().pointSize(), Row->In.BaseFontSize);
-    EXPECT_EQ(SizeOf(Form->Label1), Row->In.Greeting);
-    EXPECT_EQ(RectOf(Form->Label1), Row->Out.Greeting) << "the greeting";
+    EXPECT_EQ(LessonWindow->Label1->font().pointSize(), Row->In.BaseFontSize);
+    EXPECT_EQ(SizeOf(LessonWindow->Label1), Row->In.Greeting);
+    EXPECT_EQ(RectOf(LessonWindow->Label1), Row->Out.Greeting) << "the greeting";
 
-    Form->ShowMessage(TLessonColour::Green, VerdictRight, TLessonColour::White, Row->In.VerdictFontSize);
-    EXPECT_EQ(SizeOf(Form->LabelMessage), Row->In.Verdict);
-    EXPECT_EQ(RectOf(Form->LabelMessage), Row->Out.Verdict) << "the verdict";
+    LessonWindow->ShowMessage(TLessonColour::Green, VerdictRight, TLessonColour::White,
+                              Row->In.VerdictFontSize);
+    EXPECT_EQ(SizeOf(LessonWindow->LabelMessage), Row->In.Verdict);
+    EXPECT_EQ(RectOf(LessonWindow->LabelMessage), Row->Out.Verdict) << "the verdict";
 }
 
 } // namespace

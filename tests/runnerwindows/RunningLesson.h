@@ -2,30 +2,24 @@
 // The lesson window of lesson 1 inside the whole program, as the greeting shows it, with its first example
 // made, and the credits window its code word opens.
 
-#include "app/FormLabel.h"
-#include "app/ProgramStart.h"
+#include "support/ProgramFixture.h"
+
 #include "lessons/LessonContract.h"
 #include "random/RandomSource.h"
-#include "runner/LessonForm.h"
-#include "runner/LessonRunner.h"
 
-#include <QTest>
-
-#include <gtest/gtest.h>
-
-class RunningLesson : public testing::Test {
+class RunningLesson : public ProgramFixture {
   protected:
-    TProgram& Program = CreateProgramWindows();
-    TLessonForm* Form = Program.Windows.Lesson;
-    TFormLabel* Credits = Program.Windows.Credits;
+    // The window the tests drive.
+    TLessonForm* const Form = Program.Windows.Lesson;
     // The lesson the window runs, as the runner's steps leave it.
     const TLessonRun& Run = Program.State.Lesson;
 
     void SetUp() override {
+        ProgramFixture::SetUp();
+        if (HasFatalFailure()) return;
         Program.State.Random.Seed(5);
         OpenLessonWindow(Program, 1, "Маша");
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Form));
+        WaitActive(Form);
         ASSERT_TRUE(QTest::qWaitFor([this] { return Run.LessonRunCount == 1 && Run.ExampleNo == 1; }));
     }
-    void TearDown() override { DestroyProgramWindows(); }
 };

@@ -3,16 +3,11 @@
 
 #include "runner/LessonRunner.h"
 #include "runner/LessonView.h"
+#include "support/LessonPrinting.h"
 
 #include <array>
-#include <ostream>
 #include <string>
 #include <vector>
-
-inline void PrintTo(TLessonStep Step, std::ostream* Out) {
-    static const char* const Names[] = {"Idle", "Starting", "Awaiting", "Solved", "Over"};
-    *Out << Names[static_cast<int>(Step)];
-}
 
 struct TRecordingView : TLessonView {
     std::string Caption, Greeting, Message;

@@ -1,6 +1,6 @@
+#include "support/QtPrinting.h"
 #include "toolkit/PaintBox.h"
 #include "toolkit/Screen.h"
-#include "toolkit/support/QtPrinting.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "toolkit/Controls.h"
+#include "support/QtPrinting.h"
 #include "toolkit/Screen.h"
-#include "toolkit/support/QtPrinting.h"
 
 #include <QApplication>
 #include <QFontDatabase>

@@ -1,8 +1,8 @@
 #include "toolkit/Form.h"
+#include "support/QtPrinting.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Screen.h"
 #include "toolkit/support/ProbeForm.h"
-#include "toolkit/support/QtPrinting.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

@@ -208,7 +208,7 @@ void TProgramTour::ExpectMark(const std::string& Mark) {
     const QString Expected = Mark.empty()
                                  ? QStringLiteral("Постарайся впредь быть внимательнее.")
                                  : QStringLiteral("Твоя оценка: ") + QString::fromStdString(Mark) + u'.';
-    const QString Said = Program.Windows.Summary->Label7->text();
+    const QString Said = Program.Windows.Summary->ReportLines.MarkOrAdmonition->text();
     if (Said != Expected)
         Fail("the summary says \"" + Said.toStdString() + "\" for a lesson that earned " +
              (Mark.empty() ? "a 2" : Mark));
@@ -243,10 +243,11 @@ void TProgramTour::ChooserAndGreeting() {
 
     CloseBox(Chooser);
     WaitShown(Continue, "the continue dialog");
-    if (Continue->RadioButton1->isEnabled() || Continue->RadioButton3->isEnabled())
+    if (Continue->WhatNext->Choice(TWhatNext::Repeat)->isEnabled() ||
+        Continue->WhatNext->Choice(TWhatNext::Marks)->isEnabled())
         Fail("the continue dialog offers a repeat or the results before any lesson");
     Shot(Continue, "continue-dialog", "before-any-lesson");
-    Choose(Continue->RadioButton2, Continue->BitBtn2);
+    Choose(Continue->WhatNext->Choice(TWhatNext::OtherLesson), Continue->WhatNext->OkButton);
 
     WaitShown(Chooser, "the chooser");
     ClickChoice(Chooser->Topic(2));
@@ -277,7 +278,7 @@ void TProgramTour::LessonWindowStates() {
     Shot(Lesson, "lesson-window", "long-name");
     CloseBox(Lesson);
     WaitShown(Continue, "the continue dialog");
-    Choose(Continue->RadioButton1, Continue->BitBtn2);
+    Choose(Continue->WhatNext->Choice(TWhatNext::Repeat), Continue->WhatNext->OkButton);
 
     const TMixedNumber& Solution = Program.State.Lesson.Example.Solution;
     StartLessonAs(QStringLiteral("Маша"));
@@ -304,7 +305,7 @@ void TProgramTour::LessonWindowStates() {
     // Abandoned: it stores nothing, and the next lesson starts afresh.
     CloseBox(Lesson);
     WaitShown(Continue, "the continue dialog");
-    Choose(Continue->RadioButton1, Continue->BitBtn2);
+    Choose(Continue->WhatNext->Choice(TWhatNext::Repeat), Continue->WhatNext->OkButton);
 }
 
 void TProgramTour::CreditsDuringALesson() {
@@ -332,15 +333,15 @@ void TProgramTour::SummariesAndResults() {
     PlayLesson({});
     ExpectMark("5");
     Shot(Summary, "summary", "perfect");
-    Choose(Summary->RadioButton3, Summary->BitBtn2);
+    Choose(Summary->WhatNext->Choice(TWhatNext::Marks), Summary->WhatNext->OkButton);
     WaitShown(Results, "the results window");
     Shot(Results, "results-window", "1-row");
-    Choose(Results->RadioButton1, Results->BitBtn2);
+    Choose(Results->WhatNext->Choice(TWhatNext::Repeat), Results->WhatNext->OkButton);
     WaitShown(Greeting, "the greeting");
     CloseBox(Greeting);
     WaitShown(Continue, "the continue dialog");
     Shot(Continue, "continue-dialog", "after-one-lesson");
-    Choose(Continue->RadioButton1, Continue->BitBtn2);
+    Choose(Continue->WhatNext->Choice(TWhatNext::Repeat), Continue->WhatNext->OkButton);
 
     struct TSummaryCase {
         const char* Name;
@@ -358,7 +359,7 @@ void TProgramTour::SummariesAndResults() {
         PlayLesson(Case.Plan);
         ExpectMark(Case.Mark);
         Shot(Summary, "summary", Case.State);
-        Choose(Summary->RadioButton1, Summary->BitBtn2);
+        Choose(Summary->WhatNext->Choice(TWhatNext::Repeat), Summary->WhatNext->OkButton);
     }
 
     // Six lessons more, of other topics, one of them by a pupil with a long name.
@@ -374,25 +375,26 @@ void TProgramTour::SummariesAndResults() {
     };
     CloseBox(Greeting);
     WaitShown(Continue, "the continue dialog");
-    Choose(Continue->RadioButton2, Continue->BitBtn2);
+    Choose(Continue->WhatNext->Choice(TWhatNext::OtherLesson), Continue->WhatNext->OkButton);
     for (const TRowCase& Row : Rows) {
         PickLesson(Row.Topic, Row.Button);
         StartLessonAs(Row.Name);
         PlayLesson({Row.Errors, 0, 0});
         if (Row.Name == LongName) Shot(Summary, "summary", "long-name");
-        Choose(Summary->RadioButton2, Summary->BitBtn2);
+        Choose(Summary->WhatNext->Choice(TWhatNext::OtherLesson), Summary->WhatNext->OkButton);
     }
     CloseBox(Program.Windows.Chooser);
     WaitShown(Continue, "the continue dialog");
-    Choose(Continue->RadioButton3, Continue->BitBtn2);
+    Choose(Continue->WhatNext->Choice(TWhatNext::Marks), Continue->WhatNext->OkButton);
     WaitShown(Results, "the results window");
     const int Stored = Program.State.Results.Count();
     if (Stored != 12) Fail("the results window came after " + std::to_string(Stored) + " lessons");
-    if (Results->Memo1->Lines().size() != 10) Fail("the results table does not show the newest ten rows");
+    if (Results->Columns.Number.Cells->Lines().size() != 10)
+        Fail("the results table does not show the newest ten rows");
     Shot(Results, "results-window", "12-rows");
 
     // Pasted, the whole long name gets past the greeting's limit, which only stops typing.
-    Choose(Results->RadioButton1, Results->BitBtn2);
+    Choose(Results->WhatNext->Choice(TWhatNext::Repeat), Results->WhatNext->OkButton);
     WaitShown(Greeting, "the greeting");
     QGuiApplication::clipboard()->setText(LongName);
     QTest::keyClick(Greeting->Edit1, Qt::Key_V, Qt::ControlModifier);
@@ -402,11 +404,11 @@ void TProgramTour::SummariesAndResults() {
     Shot(Lesson, "lesson-window", "pasted-name");
     PlayLesson({});
     Shot(Summary, "summary", "pasted-name");
-    Choose(Summary->RadioButton3, Summary->BitBtn2);
+    Choose(Summary->WhatNext->Choice(TWhatNext::Marks), Summary->WhatNext->OkButton);
     WaitShown(Results, "the results window");
     Shot(Results, "results-window", "pasted-name");
 
-    Choose(Results->RadioButton3, Results->BitBtn2);
+    Choose(Results->WhatNext->Choice(TWhatNext::End), Results->WhatNext->OkButton);
     if (!ProgramEnded()) Fail("\"закончить работу\" did not end the program");
 }
 

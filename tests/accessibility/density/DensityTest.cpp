@@ -53,28 +53,26 @@ TEST_F(Density, TheScreenIsTheOneAskedFor) {
 }
 
 TEST_F(Density, EveryWindowLaidOutFromTheHeightAndSharp) {
-    TMainForm1* Title = Program.Windows.Title;
     EXPECT_EQ(Title->ClientWidth(), 1080 * 31 / 30);
     QTest::qWait(1100);
     ExpectDrawnInDevicePixels(Title->PaintBoxLeft);
     Look(Title, "title");
     ToAbout();
     Look(Program.Windows.About, "about");
-    Key(Qt::Key_Return);
+    Press(Qt::Key_Return);
     ASSERT_FALSE(Program.Windows.About->isVisible());
-    Program.Windows.Title->activateWindow();
-    WaitActive(Program.Windows.Title);
+    ClickBackInto(Title);
     ToChooser();
-    Key(Qt::Key_Down);
+    Press(Qt::Key_Down);
     Look(Program.Windows.Chooser, "chooser");
-    Key(Qt::Key_Up);
-    Key(Qt::Key_Tab);
-    Key(Qt::Key_Space);
-    Key(Qt::Key_Return);
+    Press(Qt::Key_Up);
+    Press(Qt::Key_Tab);
+    Press(Qt::Key_Space);
+    Press(Qt::Key_Return);
     WaitActive(Program.Windows.Greeting);
-    TypeText(QStringLiteral("Маша"));
+    Type(QStringLiteral("Маша"));
     Look(Program.Windows.Greeting, "greeting");
-    Key(Qt::Key_Return);
+    Press(Qt::Key_Return);
     WaitActive(Program.Windows.Lesson);
     const TLessonRun& Lesson = Program.State.Lesson;
     ASSERT_TRUE(
@@ -84,25 +82,24 @@ TEST_F(Density, EveryWindowLaidOutFromTheHeightAndSharp) {
         ExpectDrawnInDevicePixels(Box);
     Answer({Solution().Whole + 1, Solution().Num, Solution().Den == 0 ? 1 : Solution().Den});
     Look(Program.Windows.Lesson, "lesson-error");
-    TypeText(QStringLiteral("credit"));
+    TypeCodeWord();
     WaitActive(Program.Windows.Credits);
     Look(Program.Windows.Credits, "credits");
     Program.Windows.Credits->hide();
-    Program.Windows.Lesson->activateWindow();
-    WaitActive(Program.Windows.Lesson);
+    ClickBackInto(Program.Windows.Lesson);
     for (int Example = 1; Example <= 8; ++Example) {
         SolveAndGoOn();
         if (HasFatalFailure()) return;
     }
     WaitActive(Program.Windows.Summary);
     Look(Program.Windows.Summary, "summary");
-    Key(Qt::Key_Down);
-    Key(Qt::Key_Down);
-    Key(Qt::Key_Return);
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Return);
     WaitActive(Program.Windows.Results);
     Look(Program.Windows.Results, "results");
-    Key(Qt::Key_Space);
-    Key(Qt::Key_Return);
+    Press(Qt::Key_Space);
+    Press(Qt::Key_Return);
     WaitActive(Program.Windows.Greeting);
     CloseBox(Program.Windows.Greeting);
     WaitActive(Program.Windows.Continue);

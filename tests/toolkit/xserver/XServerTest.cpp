@@ -1,7 +1,7 @@
+#include "support/QtPrinting.h"
 #include "toolkit/Form.h"
 #include "toolkit/Screen.h"
 #include "toolkit/support/ProbeForm.h"
-#include "toolkit/support/QtPrinting.h"
 
 #include <QApplication>
 #include <QProcess>
