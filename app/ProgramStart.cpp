@@ -1,14 +1,14 @@
 #include "app/ProgramStart.h"
 
-#include "app/FormAbout.h"
-#include "app/FormLabel.h"
-#include "app/FormMainMenu.h"
-#include "app/hi.h"
-#include "app/MainForm1.h"
-#include "results/FormResume.h"
-#include "results/restart.h"
-#include "results/results.h"
-#include "runner/LessonForm.h"
+#include "app/AboutWindow.h"
+#include "app/ChooserWindow.h"
+#include "app/CreditsWindow.h"
+#include "app/GreetingWindow.h"
+#include "app/TitleWindow.h"
+#include "results/ContinueDialog.h"
+#include "results/ResultsWindow.h"
+#include "results/SummaryWindow.h"
+#include "runner/LessonWindow.h"
 #include "toolkit/Navigation.h"
 #include "toolkit/Program.h"
 #include "toolkit/Style.h"
@@ -83,7 +83,7 @@ TProgram& CreateProgramWindows() {
     State.Random.SeedFromClock();
     // Each window is created and its creation handler run before the next one is made. The title window
     // needs nothing of the others, so it is shown first: the pupil sees it while the other eight are made.
-    CreateForm<TMainForm1>(W.Title, State.Random);
+    CreateForm<TTitleWindow>(W.Title, State.Random);
     ShowAndWaitUntilDrawn(W.Title);
     CreateWhileTitleShows(W.Chooser, State.Choice); // the lesson starts at 0
     // The greeting sets the base font size, which the next four windows size their fonts from.
@@ -119,7 +119,7 @@ TProgram& CreateProgramWindows() {
 
 void OpenLessonWindow(TProgram& Program, int Lesson, const std::string& Name) {
     // A tick would seed the random source again from the time of day and undo a seed the caller chose.
-    Program.Windows.Title->Timer1->stop();
+    Program.Windows.Title->AnimationTimer->stop();
     Program.State.Choice = {Lesson, Name};
     ShowInstead(Program.Windows.Title, Program.Windows.Lesson);
 }

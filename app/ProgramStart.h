@@ -10,15 +10,15 @@
 
 #include <string>
 
-class TMainForm1;
-class TFormMainMenu;
-class TForm3;
-class TLessonForm;
-class TFormResume;
-class TFormResults;
-class TFormRestart;
-class TFormLabel;
-class TFormAbout;
+class TTitleWindow;
+class TChooserWindow;
+class TGreetingWindow;
+class TLessonWindow;
+class TSummaryWindow;
+class TResultsWindow;
+class TContinueDialog;
+class TCreditsWindow;
+class TAboutWindow;
 
 // What the windows of the running program share, each piece with the windows that change it:
 struct TProgramState {
@@ -36,15 +36,15 @@ struct TProgramState {
 
 // The nine windows, one of each, in the order program start creates them.
 struct TProgramWindows {
-    TMainForm1* Title = nullptr;
-    TFormMainMenu* Chooser = nullptr;
-    TForm3* Greeting = nullptr;
-    TLessonForm* Lesson = nullptr;
-    TFormResume* Summary = nullptr;
-    TFormResults* Results = nullptr;
-    TFormRestart* Continue = nullptr;
-    TFormLabel* Credits = nullptr;
-    TFormAbout* About = nullptr;
+    TTitleWindow* Title = nullptr;
+    TChooserWindow* Chooser = nullptr;
+    TGreetingWindow* Greeting = nullptr;
+    TLessonWindow* Lesson = nullptr;
+    TSummaryWindow* Summary = nullptr;
+    TResultsWindow* Results = nullptr;
+    TContinueDialog* Continue = nullptr;
+    TCreditsWindow* Credits = nullptr;
+    TAboutWindow* About = nullptr;
 };
 
 // The running program: its state and its windows, from CreateProgramWindows() until

@@ -106,21 +106,21 @@ INSTANTIATE_TEST_SUITE_P(Windows, EveryControlNamed,
 // ---- What the painted parts say
 
 TEST_F(Pupil, PaintedPartsSayWhatTheyShow) {
-    for (QWidget* Strip : std::initializer_list<QWidget*>{Title->PaintBoxLeft, Title->PaintBoxRight}) {
+    for (QWidget* Strip : std::initializer_list<QWidget*>{Title->LeftStrip, Title->RightStrip}) {
         EXPECT_EQ(AccessibleName(Strip), QStringLiteral("Картинка: дроби кругами"));
         EXPECT_EQ(Accessible(Strip)->role(), QAccessible::Graphic);
     }
     // The boxes beneath the pictures and the frames are not there for a screen reader.
-    for (QWidget* Decoration : std::initializer_list<QWidget*>{Title->Shape1, Title->Bevel1})
+    for (QWidget* Decoration : std::initializer_list<QWidget*>{Title->LeftStripFrame, Title->Frame})
         EXPECT_EQ(Accessible(Title->Client())->indexOfChild(Accessible(Decoration)), -1);
 
     ToLesson();
-    QAccessibleInterface* Example = Accessible(Program.Windows.Lesson->PaintBox1);
+    QAccessibleInterface* Example = Accessible(Program.Windows.Lesson->ExampleBox);
     ASSERT_NE(Example->textInterface(), nullptr);
     const QString Line = Example->text(QAccessible::Name);
     EXPECT_TRUE(Line.endsWith(QStringLiteral(" = ?"))) << Line.toStdString();
     EXPECT_EQ(Example->textInterface()->text(0, Example->textInterface()->characterCount()), Line);
-    QAccessibleInterface* Verdict = Accessible(Program.Windows.Lesson->PanelHelp);
+    QAccessibleInterface* Verdict = Accessible(Program.Windows.Lesson->MessagePanel);
     EXPECT_EQ(Verdict->role(), QAccessible::Notification);
     EXPECT_EQ(Verdict->text(QAccessible::Name), QString::fromStdString(PromptText));
 }
@@ -149,7 +149,7 @@ TEST_F(Pupil, ProgressMarksSayEachExamplesOutcome) {
 
     // Example 1: a wrong answer first.
     Answer({Solution().Whole + 1, Solution().Num, Solution().Den == 0 ? 1 : Solution().Den});
-    ASSERT_EQ(Program.Windows.Lesson->LabelMessage->text(), QString::fromStdString(VerdictError));
+    ASSERT_EQ(Program.Windows.Lesson->MessageLabel->text(), QString::fromStdString(VerdictError));
     EXPECT_EQ(Marks()[0], QStringLiteral("пример 1: текущий"))
         << "a mark is judged only when its example is over";
     SolveAndGoOn();
@@ -159,7 +159,7 @@ TEST_F(Pupil, ProgressMarksSayEachExamplesOutcome) {
                             : TMixedNumber{Solution().Whole - 1, 2, 2};
     Answer(Unsimplified);
     ASSERT_TRUE(Program.State.Lesson.ExampleHadShortcoming)
-        << Program.Windows.Lesson->LabelMessage->text().toStdString();
+        << Program.Windows.Lesson->MessageLabel->text().toStdString();
     SolveAndGoOn();
     // Example 3: right at once.
     SolveAndGoOn();
@@ -173,10 +173,10 @@ TEST_F(Pupil, ProgressMarksSayEachExamplesOutcome) {
 // underlined letter, and no mouse at all.
 TEST_F(Pupil, TheWholeRoadByKeysAlone) {
     ToResults();
-    const TFormResults* Table = Program.Windows.Results;
+    const TResultsWindow* Table = Program.Windows.Results;
     EXPECT_EQ(Table->Columns.Name.Cells->Lines(), QStringList{QStringLiteral("Маша")});
     EXPECT_EQ(
-        DescriptionOf(Table->Panel1),
+        DescriptionOf(Table->TablePanel),
         QStringLiteral("№ 1, Имя Маша, Урок 1, Ошибки 0, Недочеты: цел.ч. 0, Недочеты: сокр. 0, Оценка 5"));
 
     // The results window: "повторить урок" with Space, OK with Enter.
@@ -189,7 +189,7 @@ TEST_F(Pupil, TheWholeRoadByKeysAlone) {
     // The greeting closed: the continue dialog, where the arrows pass over the choice that cannot be made.
     CloseBox(Program.Windows.Greeting);
     WaitActive(Program.Windows.Continue);
-    const TFormRestart* Dialog = Program.Windows.Continue;
+    const TContinueDialog* Dialog = Program.Windows.Continue;
     ASSERT_TRUE(Dialog->WhatNext->Choice(TWhatNext::Marks)->isEnabled());
     ASSERT_EQ(Focused(), Dialog->WhatNext->Choice(TWhatNext::Repeat));
     for (int Down = 0; Down < 3; ++Down) Press(Qt::Key_Down);
@@ -200,7 +200,7 @@ TEST_F(Pupil, TheWholeRoadByKeysAlone) {
 
 TEST_F(Pupil, ContinueDialogSkipsTheChoicesItCannotOffer) {
     ToContinueDialog();
-    const TFormRestart* Dialog = Program.Windows.Continue;
+    const TContinueDialog* Dialog = Program.Windows.Continue;
     ASSERT_FALSE(Dialog->WhatNext->Choice(TWhatNext::Repeat)->isEnabled());
     ASSERT_FALSE(Dialog->WhatNext->Choice(TWhatNext::Marks)->isEnabled());
     // A screen reader hears which choices are greyed out.
@@ -218,7 +218,7 @@ TEST_F(Pupil, ContinueDialogSkipsTheChoicesItCannotOffer) {
 
 TEST_F(Pupil, SummaryTakesAChoiceAndEnter) {
     ToSummary();
-    const TFormResume* Window = Program.Windows.Summary;
+    const TSummaryWindow* Window = Program.Windows.Summary;
     // An arrow makes the choice; Tab goes on to OK, which Space presses.
     Press(Qt::Key_Down);
     EXPECT_TRUE(Window->WhatNext->Choice(TWhatNext::OtherLesson)->isChecked());
@@ -231,7 +231,7 @@ TEST_F(Pupil, SummaryTakesAChoiceAndEnter) {
 
 TEST_F(Pupil, AboutWindowClosesWithEnter) {
     ToAbout();
-    EXPECT_EQ(Focused(), Program.Windows.About->BitBtn1);
+    EXPECT_EQ(Focused(), Program.Windows.About->CloseButton);
     Press(Qt::Key_Return);
     EXPECT_FALSE(Program.Windows.About->isVisible());
 }

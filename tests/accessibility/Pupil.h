@@ -16,12 +16,12 @@ class Pupil : public ProgramFixture {
     // Lesson 1: the first topic and its first lesson, each chosen with the arrow keys.
     void ToGreeting() {
         ToChooser();
-        ASSERT_EQ(Focused(), Chooser->Topic1);
+        ASSERT_EQ(Focused(), Chooser->TopicButton(1));
         Press(Qt::Key_Down);
         Press(Qt::Key_Up);
-        ASSERT_TRUE(Chooser->Topic1->isChecked());
+        ASSERT_TRUE(Chooser->TopicButton(1)->isChecked());
         Press(Qt::Key_Tab);
-        ASSERT_EQ(Focused(), Chooser->RadioButton1);
+        ASSERT_EQ(Focused(), Chooser->LessonButton(1));
         Press(Qt::Key_Space);
         ASSERT_EQ(Program.State.Choice.LessonNo, 1);
         Press(Qt::Key_Return);
@@ -39,15 +39,15 @@ class Pupil : public ProgramFixture {
     // Typed into the three fields, from the whole part on, and given with Enter. A field selects its text
     // when the focus comes to it, so what is typed replaces what stood there.
     void Answer(const TMixedNumber& Given) {
-        const TLessonForm* Lesson = Program.Windows.Lesson;
-        for (int Back = 0; Back < 3 && Focused() != Lesson->SpinEditIntPart; ++Back)
+        const TLessonWindow* Lesson = Program.Windows.Lesson;
+        for (int Back = 0; Back < 3 && Focused() != Lesson->AnswerWholePart; ++Back)
             Press(Qt::Key_Tab, Qt::ShiftModifier);
-        ASSERT_EQ(Focused(), Lesson->SpinEditIntPart);
+        ASSERT_EQ(Focused(), Lesson->AnswerWholePart);
         Type(QString::number(Given.Whole));
         Press(Qt::Key_Tab);
         Type(QString::number(Given.Num));
         Press(Qt::Key_Tab);
-        ASSERT_EQ(Focused(), Lesson->SpinEditDen);
+        ASSERT_EQ(Focused(), Lesson->AnswerDenominator);
         Type(QString::number(Given.Den));
         Press(Qt::Key_Return);
     }
@@ -55,7 +55,7 @@ class Pupil : public ProgramFixture {
     void SolveAndGoOn() {
         Answer(Solution());
         ASSERT_EQ(Program.State.Lesson.Step, TLessonStep::Solved);
-        ASSERT_EQ(Focused(), Program.Windows.Lesson->BitBtn2);
+        ASSERT_EQ(Focused(), Program.Windows.Lesson->NextButton);
         Press(Qt::Key_Return);
     }
     void ToSummary() {

@@ -16,21 +16,21 @@ TEST_F(AboutWindow, EnterOrSpaceOrAClickClosesItAtOnce) {
     const std::pair<const char*, std::function<void()>> Ways[] = {
         {"Enter", [] { Press(Qt::Key_Return); }},
         {"Space", [] { Press(Qt::Key_Space); }},
-        {"click", [this] { Click(About->BitBtn1); }},
+        {"click", [this] { Click(About->CloseButton); }},
     };
     for (const auto& [Name, Close] : Ways) {
         SCOPED_TRACE(Name);
         ClickBackInto(Title);
-        Title->N5->trigger();
+        Title->AboutItem->trigger();
         WaitActive(About);
-        ASSERT_EQ(QApplication::focusWidget(), About->BitBtn1);
+        ASSERT_EQ(QApplication::focusWidget(), About->CloseButton);
         Close();
         EXPECT_EQ(Visible(), "title");
     }
 }
 
 TEST_F(AboutWindow, SaysWhatTheProgramIsAndNothingMadeUp) {
-    const QStringList& Lines = About->Memo1->Lines();
+    const QStringList& Lines = About->TextBox->Lines();
     ASSERT_EQ(Lines.size(), 14);
     EXPECT_TRUE(Lines[0].isEmpty());
     EXPECT_EQ(Lines[1], QStringLiteral("Зорбалит"));
@@ -39,26 +39,26 @@ TEST_F(AboutWindow, SaysWhatTheProgramIsAndNothingMadeUp) {
     EXPECT_TRUE(Lines[4].isEmpty());
     EXPECT_EQ(Lines[5], QStringLiteral("Команда «Зорбалит»"));
     EXPECT_TRUE(Lines[11].isEmpty());
-    EXPECT_EQ(Lines[12], Credits->Label2->text()) << "the credit line of the credits window";
+    EXPECT_EQ(Lines[12], Credits->CopyrightLine->text()) << "the credit line of the credits window";
     for (const QString& Line : Lines) {
         EXPECT_FALSE(Line.contains(u'@') || Line.contains(QStringLiteral("www")) ||
                      Line.contains(QStringLiteral("http")))
             << Line.toStdString();
         // Each line fits the box on one line, and none runs under the cross button.
-        EXPECT_LE(QFontMetrics(About->Memo1->font()).horizontalAdvance(Line), About->Memo1->width() - 16)
+        EXPECT_LE(QFontMetrics(About->TextBox->font()).horizontalAdvance(Line), About->TextBox->width() - 16)
             << Line.toStdString();
     }
-    const int LastWidth = QFontMetrics(About->Memo1->font()).horizontalAdvance(Lines.back());
-    EXPECT_LT((440 + LastWidth) / 2, About->BitBtn1->x());
+    const int LastWidth = QFontMetrics(About->TextBox->font()).horizontalAdvance(Lines.back());
+    EXPECT_LT((440 + LastWidth) / 2, About->CloseButton->x());
 }
 
 TEST_F(AboutWindow, StaysOpenWhileThePupilGoesOn) {
-    Title->BitBtn1->click();
+    Title->StartButton->click();
     EXPECT_EQ(Visible(), "chooser, about window");
     // The pupil clicks back into the about window once the chooser is up.
     WaitActive(Chooser);
     ClickBackInto(About);
-    EXPECT_EQ(QApplication::focusWidget(), About->BitBtn1);
+    EXPECT_EQ(QApplication::focusWidget(), About->CloseButton);
 }
 
 } // namespace

@@ -186,29 +186,31 @@ const std::vector<TScreenLayout> GreetingLayouts{
 TEST_F(LayoutOnScreen, TitleWindow) {
     if (const auto* Rows = RowsForScreen(TitleLayouts)) ExpectLayout(Title, *Rows);
     const int H = ScreenHeight();
-    EXPECT_EQ(Title->Label1->font().pointSize(), H / 20);
-    EXPECT_TRUE(Title->Label1->font().bold());
-    EXPECT_EQ(Title->Label7->font().pointSize(), 2 * H / 75);
-    EXPECT_EQ(Title->BitBtn1->font().pointSize(), 10);
+    EXPECT_EQ(Title->NameLine->font().pointSize(), H / 20);
+    EXPECT_TRUE(Title->NameLine->font().bold());
+    EXPECT_EQ(Title->VersionLine->font().pointSize(), 2 * H / 75);
+    EXPECT_EQ(Title->StartButton->font().pointSize(), 10);
     // Every title line fits its panel, with the gap above the first and below the last.
-    for (TLabel* Line : {Title->Label1, Title->Label2, Title->Label5, Title->Label6})
-        EXPECT_TRUE(Title->Panel1->rect().contains(Line->geometry())) << Line->text().toStdString();
-    EXPECT_GT(Title->Label6->y() + Title->Label6->height(), Title->Panel1->height() * 3 / 4);
+    for (TLabel* Line : {Title->NameLine, Title->TrainerLine, Title->ActionsLine, Title->FractionsLine})
+        EXPECT_TRUE(Title->TitlePanel->rect().contains(Line->geometry())) << Line->text().toStdString();
+    EXPECT_GT(Title->FractionsLine->y() + Title->FractionsLine->height(),
+              Title->TitlePanel->height() * 3 / 4);
 }
 
 TEST_F(LayoutOnScreen, Chooser) {
     if (const auto* Rows = RowsForScreen(ChooserLayouts)) ExpectLayout(Chooser, *Rows);
     const int H = ScreenHeight();
-    EXPECT_EQ(Chooser->GroupBoxTopic->font().pointSize(), H / 45);
-    EXPECT_EQ(Chooser->Topic1->font().pointSize(), H / 40);
-    EXPECT_EQ(Chooser->MemoContent->font().pointSize(), H / 40);
-    EXPECT_EQ(Chooser->Label1->font().pointSize(), 14);
+    EXPECT_EQ(Chooser->TopicGroup->font().pointSize(), H / 45);
+    EXPECT_EQ(Chooser->TopicButton(1)->font().pointSize(), H / 40);
+    EXPECT_EQ(Chooser->DescriptionBox->font().pointSize(), H / 40);
+    EXPECT_EQ(Chooser->TitleLabel->font().pointSize(), 14);
     // The sizes were fixed from the first captions; the widest a topic gives them still fits.
-    Chooser->Topic2->click();
-    EXPECT_EQ(Chooser->RadioButton5->text(), QStringLiteral("Урок 10"));
-    EXPECT_GE(Chooser->RadioButton5->width(), Chooser->RadioButton5->sizeHint().width());
+    Chooser->TopicButton(2)->click();
+    EXPECT_EQ(Chooser->LessonButton(5)->text(), QStringLiteral("Урок 10"));
+    EXPECT_GE(Chooser->LessonButton(5)->width(), Chooser->LessonButton(5)->sizeHint().width());
     for (int No = 1; No <= 7; ++No)
-        EXPECT_GE(Chooser->Topic(No)->width(), Chooser->Topic(No)->sizeHint().width()) << "Topic" << No;
+        EXPECT_GE(Chooser->TopicButton(No)->width(), Chooser->TopicButton(No)->sizeHint().width())
+            << "Topic" << No;
 }
 
 TEST_F(LayoutOnScreen, Greeting) {
@@ -219,10 +221,10 @@ TEST_F(LayoutOnScreen, Greeting) {
     const int H = ScreenHeight();
     const int BaseFontSize = Program.State.Sizes.BaseFontSize;
     EXPECT_EQ(BaseFontSize, H / 32);
-    EXPECT_EQ(Greeting->Edit1->font().pointSize(), BaseFontSize);
-    EXPECT_EQ(Greeting->LabelHi->font().pointSize(), BaseFontSize * 7 / 6);
-    EXPECT_EQ(Greeting->Label3->font().pointSize(), BaseFontSize * 5 / 6);
-    EXPECT_EQ(QFontInfo(Greeting->Label3->font()).family(), QFontInfo(QFont(TimesNewRoman)).family());
+    EXPECT_EQ(Greeting->NameField->font().pointSize(), BaseFontSize);
+    EXPECT_EQ(Greeting->HelloLabel->font().pointSize(), BaseFontSize * 7 / 6);
+    EXPECT_EQ(Greeting->PromptLabel->font().pointSize(), BaseFontSize * 5 / 6);
+    EXPECT_EQ(QFontInfo(Greeting->PromptLabel->font()).family(), QFontInfo(QFont(TimesNewRoman)).family());
 }
 
 TEST_F(LayoutOnScreen, AboutWindowIsTheSameOnEveryScreen) {
@@ -231,7 +233,7 @@ TEST_F(LayoutOnScreen, AboutWindowIsTheSameOnEveryScreen) {
                          {"Memo1", {4, 4, 432, 352}},
                          {"BitBtn1", {352, 304, 25, 25}}});
     EXPECT_TRUE(About->windowFlags().testFlag(Qt::FramelessWindowHint));
-    EXPECT_EQ(About->Memo1->font().pointSize(), 14);
+    EXPECT_EQ(About->TextBox->font().pointSize(), 14);
 }
 
 TEST_F(LayoutOnScreen, EveryWindowIsCentredOnTheScreen) {

@@ -14,7 +14,7 @@ TEST_F(ProgramStart, CreatesEveryWindowOnceWithItsStartingState) {
     EXPECT_EQ(Program.State.Results.Count(), 0);
     // The greeting came before the lesson window, which sized its texts from its base size.
     EXPECT_EQ(Program.State.Sizes.BaseFontSize, ScreenHeight() / 32);
-    EXPECT_EQ(LessonWindow->Label2->font().pointSize(), Program.State.Sizes.BaseFontSize);
+    EXPECT_EQ(LessonWindow->QuestionLabel->font().pointSize(), Program.State.Sizes.BaseFontSize);
     EXPECT_EQ(LessonWindow->CreditsForm, Credits);
     EXPECT_FALSE(ProgramEnded());
 }
@@ -31,19 +31,19 @@ struct TFirstExamples {
 TFirstExamples StartLessonOneAtOnce() {
     const TStartedProgram Started;
     TProgram& Program = Started.Program;
-    TMainForm1* Title = Program.Windows.Title;
-    EXPECT_TRUE(Title->Timer1->isActive());
-    Title->BitBtn1->click();
-    EXPECT_FALSE(Title->Timer1->isActive()) << "Start came before the first tick";
-    TFormMainMenu* Chooser = Program.Windows.Chooser;
+    TTitleWindow* Title = Program.Windows.Title;
+    EXPECT_TRUE(Title->AnimationTimer->isActive());
+    Title->StartButton->click();
+    EXPECT_FALSE(Title->AnimationTimer->isActive()) << "Start came before the first tick";
+    TChooserWindow* Chooser = Program.Windows.Chooser;
     EXPECT_TRUE(QTest::qWaitForWindowActive(Chooser));
-    Chooser->Topic1->click();
-    Chooser->RadioButton1->click();
-    Chooser->BitBtn1->click();
-    TForm3* Greeting = Program.Windows.Greeting;
+    Chooser->TopicButton(1)->click();
+    Chooser->LessonButton(1)->click();
+    Chooser->StartButton->click();
+    TGreetingWindow* Greeting = Program.Windows.Greeting;
     EXPECT_TRUE(QTest::qWaitForWindowActive(Greeting));
-    Greeting->Edit1->setText(QStringLiteral("Маша"));
-    Greeting->BitBtn1->click();
+    Greeting->NameField->setText(QStringLiteral("Маша"));
+    Greeting->OkButton->click();
     const TLessonRun& Run = Program.State.Lesson;
     EXPECT_TRUE(QTest::qWaitFor([&Run] { return Run.LessonRunCount == 1 && Run.ExampleNo == 1; }));
     return {Run.ExampleOrder, Run.Example.OperandA, Run.Example.OperandB};

@@ -19,29 +19,29 @@ QColor PictureColour(int Index) {
 TEST_F(TitleWindow, OnlyTheTitleWindowIsShownAtStartAndItsAnimationRuns) {
     EXPECT_EQ(Visible(), "title");
     EXPECT_EQ(Title->windowTitle(), QStringLiteral("Зорбалит"));
-    EXPECT_TRUE(Title->Timer1->isActive());
-    EXPECT_EQ(Title->Timer1->interval(), 1000);
-    EXPECT_EQ(Title->BitBtn1->text(), QStringLiteral("&Старт"));
-    EXPECT_EQ(Title->Label7->text(), QStringLiteral("Версия 2.1"));
+    EXPECT_TRUE(Title->AnimationTimer->isActive());
+    EXPECT_EQ(Title->AnimationTimer->interval(), 1000);
+    EXPECT_EQ(Title->StartButton->text(), QStringLiteral("&Старт"));
+    EXPECT_EQ(Title->VersionLine->text(), QStringLiteral("Версия 2.1"));
 }
 
 // Each way of giving Start: the title window goes for good, the chooser comes, the animation stops.
 TEST_F(TitleWindow, EveryStartCommandLeadsToTheChooser) {
     const std::pair<const char*, std::function<void()>> Ways[] = {
-        {"button", [this] { Click(Title->BitBtn1); }},
+        {"button", [this] { Click(Title->StartButton); }},
         {"Alt+С", [] { PressAlt(u'с'); }},
-        {"main menu", [this] { Title->N3->trigger(); }},
-        {"pop-up menu", [this] { Title->Cnfhn1->trigger(); }},
+        {"main menu", [this] { Title->StartItem->trigger(); }},
+        {"pop-up menu", [this] { Title->ContextStartItem->trigger(); }},
     };
     for (const auto& [Name, Give] : Ways) {
         SCOPED_TRACE(Name);
         Title->show();
         Chooser->hide();
-        Title->Timer1->start();
+        Title->AnimationTimer->start();
         WaitActive(Title);
         Give();
         EXPECT_EQ(Visible(), "chooser");
-        EXPECT_FALSE(Title->Timer1->isActive());
+        EXPECT_FALSE(Title->AnimationTimer->isActive());
     }
 }
 
@@ -50,16 +50,16 @@ TEST_F(TitleWindow, TheAboutWindowComesBackAsTheSameOneWindow) {
     EXPECT_EQ(Visible(), "title, about window");
     WaitActive(About);
     ClickBackInto(Title);
-    Title->N2->trigger();
+    Title->ContextAboutItem->trigger();
     WaitActive(About);
-    Title->N5->trigger();
+    Title->AboutItem->trigger();
     EXPECT_EQ(Visible(), "title, about window");
     int AboutWindows = 0;
     for (QWidget* Window : QApplication::topLevelWidgets())
-        if (dynamic_cast<TFormAbout*>(Window) != nullptr) ++AboutWindows;
+        if (dynamic_cast<TAboutWindow*>(Window) != nullptr) ++AboutWindows;
     EXPECT_EQ(AboutWindows, 1);
     // The title window stays usable meanwhile: Start still works.
-    Title->BitBtn1->click();
+    Title->StartButton->click();
     EXPECT_EQ(Visible(), "chooser, about window");
 }
 
@@ -78,23 +78,23 @@ TEST_F(TitleWindow, ExitAndTheCloseBoxEndTheProgram) {
 }
 
 TEST_F(TitleWindow, ARightClickOpensThePopUpMenu) {
-    QWidget* Target = Title->Panel1;
+    QWidget* Target = Title->TitlePanel;
     QContextMenuEvent RightClick(QContextMenuEvent::Mouse, QPoint(5, 5), Target->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(Target, &RightClick);
-    EXPECT_TRUE(Title->PopupMenu1->isVisible());
-    const QList<QAction*> Items = Title->PopupMenu1->actions();
+    EXPECT_TRUE(Title->ContextMenu->isVisible());
+    const QList<QAction*> Items = Title->ContextMenu->actions();
     ASSERT_EQ(Items.size(), 3);
     EXPECT_EQ(Items[0]->text(), QStringLiteral("&Старт"));
     EXPECT_TRUE(Items[1]->isSeparator());
     EXPECT_EQ(Items[2]->text(), QStringLiteral("&О программе"));
-    Title->PopupMenu1->close();
+    Title->ContextMenu->close();
 }
 
 // The draws of one tick, made again here in the order they are taken: per circle the fill, the outline
 // (again while it is the fill or a dark colour), the denominator, the numerator; left strip, then right.
 TEST_F(TitleWindow, ATickDrawsItsCirclesInTheirOrderFromTheSeed) {
     TRandomSource& Random = Program.State.Random;
-    Title->Timer1->stop();
+    Title->AnimationTimer->stop();
     Random.Seed(20260);
     Title->DrawAnimation();
 
@@ -112,7 +112,7 @@ TEST_F(TitleWindow, ATickDrawsItsCirclesInTheirOrderFromTheSeed) {
         TMixedNumber Expected;
         NormalizeMixed({0, Num, Den}, Expected);
         EXPECT_EQ(Drawn.Value, Expected) << Num << "/" << Den;
-        const TPaintBox* Box = K < 3 ? Title->PaintBoxLeft : Title->PaintBoxRight;
+        const TPaintBox* Box = K < 3 ? Title->LeftStrip : Title->RightStrip;
         const int R = Box->height() / 10;
         EXPECT_EQ(Drawn.Radius, R);
         EXPECT_EQ(Drawn.CentreX, Box->width() / 2);
@@ -121,7 +121,7 @@ TEST_F(TitleWindow, ATickDrawsItsCirclesInTheirOrderFromTheSeed) {
 }
 
 TEST_F(TitleWindow, OutlinesAreNeverTheFillNorADarkColour) {
-    Title->Timer1->stop();
+    Title->AnimationTimer->stop();
     std::set<int> Outlines;
     for (std::uint32_t Seed = 1; Seed <= 300; ++Seed) {
         Program.State.Random.Seed(Seed);

@@ -64,8 +64,8 @@ template <typename... TParts> std::string Say(const TParts&... Parts) {
     return Out.str();
 }
 
-std::array<TSpinEdit*, 3> FieldsOf(const TLessonForm& Form) {
-    return {Form.SpinEditIntPart, Form.SpinEditNum, Form.SpinEditDen};
+std::array<TSpinEdit*, 3> FieldsOf(const TLessonWindow& Form) {
+    return {Form.AnswerWholePart, Form.AnswerNumerator, Form.AnswerDenominator};
 }
 
 const char* FieldName(int Index) {
@@ -74,7 +74,7 @@ const char* FieldName(int Index) {
 }
 
 // The answer the fields show; a field that shows no number makes it empty.
-std::optional<TMixedNumber> AnswerInFields(const TLessonForm& Form, std::string& Complaint) {
+std::optional<TMixedNumber> AnswerInFields(const TLessonWindow& Form, std::string& Complaint) {
     int Values[3] = {};
     const auto Fields = FieldsOf(Form);
     for (int Index = 0; Index < 3; ++Index) {
@@ -103,7 +103,7 @@ std::int64_t CountPixels(const QImage& Image, const QColor& Colour, bool Equal) 
 
 } // namespace
 
-TSpinEdit* AnswerFieldOf(const TLessonForm& Form, const QWidget* Widget) {
+TSpinEdit* AnswerFieldOf(const TLessonWindow& Form, const QWidget* Widget) {
     if (Widget == nullptr) return nullptr;
     for (TSpinEdit* Field : FieldsOf(Form))
         if (Widget == Field || Field->isAncestorOf(Widget)) return Field;
@@ -155,15 +155,15 @@ std::string TLessonOracle::CheckStart(const TCommandsGiven& Given) {
     if (!Form.windowTitle().startsWith(Title))
         return Say("lesson ", Choice.LessonNo, " started under the caption \"", Str(Form.windowTitle()),
                    "\"");
-    if (Form.Label1->text() != QString::fromStdString(Choice.PupilName) + u'!')
-        return Say("the greeting reads \"", Str(Form.Label1->text()), "\"");
+    if (Form.GreetingLabel->text() != QString::fromStdString(Choice.PupilName) + u'!')
+        return Say("the greeting reads \"", Str(Form.GreetingLabel->text()), "\"");
     if (Run.Step == TLessonStep::Starting && ExampleEverDrawn && On("stale-example")) {
         // Until the first example of the new lesson is drawn nothing of the old one may be seen: the example
         // is drawn in navy on the example area, the pictures on navy side boxes.
-        if (const auto Navy = CountPixels(Form.PaintBox1->Image(), Colours::Navy, true); Navy > 0)
+        if (const auto Navy = CountPixels(Form.ExampleBox->Image(), Colours::Navy, true); Navy > 0)
             return Say("the new lesson is starting, yet the example area still shows ", Navy,
                        " navy pixels of the previous lesson's example");
-        for (TPaintBox* Box : {Form.PaintBoxLeft, Form.PaintBoxRight})
+        for (TPaintBox* Box : {Form.LeftPicture, Form.RightPicture})
             if (const auto Other = CountPixels(Box->Image(), Colours::Navy, false); Other > 0)
                 return Say("the new lesson is starting, yet ", Str(Box->objectName()), " still shows ", Other,
                            " pixels of the previous lesson's picture");
@@ -214,12 +214,12 @@ std::string TLessonOracle::CheckVerdicts(const TCommandsGiven& Given) {
 }
 
 std::string TLessonOracle::CheckVerdictShown(TVerdict Verdict) {
-    const QString Message = Form.LabelMessage->text();
+    const QString Message = Form.MessageLabel->text();
     if (Message != TextOf(Verdict))
         return Say("the verdict ", Str(TextOf(Verdict)), " was counted but the message reads \"",
                    Str(Message), "\"");
-    if (Form.PanelHelp->Colour() != PanelColourOf(Verdict))
-        return Say("the message \"", Str(Message), "\" stands on a ", Str(Form.PanelHelp->Colour()),
+    if (Form.MessagePanel->Colour() != PanelColourOf(Verdict))
+        return Say("the message \"", Str(Message), "\" stands on a ", Str(Form.MessagePanel->Colour()),
                    " panel");
 
     // What was judged and what the fields show afterwards must be one answer.
@@ -236,9 +236,9 @@ std::string TLessonOracle::CheckVerdictShown(TVerdict Verdict) {
                    ", which earns \"", Str(TextOf(Earned)), "\"");
 
     if (Form.isActiveWindow()) {
-        QWidget* Expected = Form.SpinEditIntPart;
-        if (Verdict == TVerdict::Right) Expected = Form.BitBtn2;
-        if (Verdict == TVerdict::Reduce) Expected = Form.SpinEditNum;
+        QWidget* Expected = Form.AnswerWholePart;
+        if (Verdict == TVerdict::Right) Expected = Form.NextButton;
+        if (Verdict == TVerdict::Reduce) Expected = Form.AnswerNumerator;
         QWidget* Focused = QApplication::focusWidget();
         if (Focused != Expected && AnswerFieldOf(Form, Focused) != Expected)
             return Say("after \"", Str(Message), "\" the focus is on ",
@@ -281,7 +281,7 @@ std::string TLessonOracle::CheckMoveOn(const TCommandsGiven& Given) {
     Record.LastVerdict = TVerdict::None;
     ExampleEverDrawn = true;
     if (std::string Complaint = CheckFieldsAreZero(); !Complaint.empty()) return Complaint;
-    if (Form.isActiveWindow() && AnswerFieldOf(Form, QApplication::focusWidget()) != Form.SpinEditIntPart)
+    if (Form.isActiveWindow() && AnswerFieldOf(Form, QApplication::focusWidget()) != Form.AnswerWholePart)
         return Say("example ", Run.ExampleNo, " came with the focus away from the whole-part field");
     return {};
 }
@@ -342,14 +342,14 @@ std::string TLessonOracle::CheckInvariants() const {
             return Say("the ", FieldName(Index), " field holds \"", Str(Text),
                        "\": the fields take up to three digits");
     }
-    if (Form.N1->isEnabled() != Form.BitBtn1->isEnabled() ||
-        Form.N3->isEnabled() != Form.BitBtn2->isEnabled())
-        return Say("the pop-up items (", Form.N1->isEnabled(), ", ", Form.N3->isEnabled(),
-                   ") and the buttons (", Form.BitBtn1->isEnabled(), ", ", Form.BitBtn2->isEnabled(),
-                   ") disagree");
+    if (Form.ContextOkItem->isEnabled() != Form.OkButton->isEnabled() ||
+        Form.ContextNextItem->isEnabled() != Form.NextButton->isEnabled())
+        return Say("the pop-up items (", Form.ContextOkItem->isEnabled(), ", ",
+                   Form.ContextNextItem->isEnabled(), ") and the buttons (", Form.OkButton->isEnabled(), ", ",
+                   Form.NextButton->isEnabled(), ") disagree");
     if (Record.RunCount == 0 || Record.Over) return {};
 
-    const bool Ok = Form.BitBtn1->isEnabled(), Next = Form.BitBtn2->isEnabled();
+    const bool Ok = Form.OkButton->isEnabled(), Next = Form.NextButton->isEnabled();
     const bool WantOk = Run.Step == TLessonStep::Awaiting, WantNext = Run.Step == TLessonStep::Solved;
     if (Ok != WantOk || Next != WantNext)
         return Say("the lesson is ", Run.Step, " but OK is ", Ok ? "enabled" : "disabled", " and Next ",
@@ -364,16 +364,16 @@ std::string TLessonOracle::CheckInvariants() const {
                        " and ExampleHadShortcoming ", Run.ExampleHadShortcoming, " after verdicts that say ",
                        Seen.Error, " and ", Seen.Shortcoming);
         const QString Expected = TextOf(Record.LastVerdict);
-        if (Form.LabelMessage->text() != Expected ||
-            Form.PanelHelp->Colour() != PanelColourOf(Record.LastVerdict))
-            return Say("the message reads \"", Str(Form.LabelMessage->text()), "\" on ",
-                       Str(Form.PanelHelp->Colour()), " where \"", Str(Expected), "\" on ",
+        if (Form.MessageLabel->text() != Expected ||
+            Form.MessagePanel->Colour() != PanelColourOf(Record.LastVerdict))
+            return Say("the message reads \"", Str(Form.MessageLabel->text()), "\" on ",
+                       Str(Form.MessagePanel->Colour()), " where \"", Str(Expected), "\" on ",
                        Str(PanelColourOf(Record.LastVerdict)), " belongs");
     }
     for (int Mark = 1; Mark <= 8; ++Mark) {
         const QColor Expected = MarkColour(Mark);
         const QColor Shape = Form.ProgressShape(Mark)->BrushColour(),
-                     Label = Form.ProgressLabel(Mark)->Colour();
+                     Label = Form.ProgressNumber(Mark)->Colour();
         if (Shape != Expected || Label != Expected)
             return Say("progress mark ", Mark, " is ", Str(Shape), " (its number on ", Str(Label), ") where ",
                        Str(Expected), " belongs at example ", Run.ExampleNo);

@@ -3,8 +3,8 @@
 // shows, held against a record of the verdicts seen so far. The monkey asks it after every single action.
 
 #include "arith/MixedNumber.h"
-#include "runner/LessonForm.h"
 #include "runner/LessonRunner.h"
+#include "runner/LessonWindow.h"
 
 #include <QPointer>
 #include <QString>
@@ -41,7 +41,7 @@ class TLessonOracle {
     // "digits-only", "fresh-field" (a field that takes the focus keeps its text under the first digit),
     // "stale-example" (a new lesson shows the previous one's example). Lesson is the run the window drives,
     // Chosen what the pupil chose for it.
-    TLessonOracle(TLessonForm& Window, const TLessonRun& Lesson, const TPupilChoice& Chosen,
+    TLessonOracle(TLessonWindow& Window, const TLessonRun& Lesson, const TPupilChoice& Chosen,
                   std::vector<std::string> IgnoredChecks)
         : Form(Window), Run(Lesson), Choice(Chosen), Ignored(std::move(IgnoredChecks)) {}
 
@@ -79,7 +79,7 @@ class TLessonOracle {
 
     bool On(const std::string& Name) const;
 
-    TLessonForm& Form;
+    TLessonWindow& Form;
     const TLessonRun& Run;
     const TPupilChoice& Choice;
     const std::vector<std::string> Ignored;
@@ -95,4 +95,4 @@ class TLessonOracle {
 };
 
 // The answer field a widget belongs to (the spin box or its inner edit); null for any other widget.
-TSpinEdit* AnswerFieldOf(const TLessonForm& Form, const QWidget* Widget);
+TSpinEdit* AnswerFieldOf(const TLessonWindow& Form, const QWidget* Widget);

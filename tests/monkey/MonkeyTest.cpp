@@ -169,7 +169,7 @@ class TMonkey {
         : Mix(OfMix), Settings(With), Seed(RunSeed), WholeProgram(Whole), Dice(RunSeed) {
         // The title animation seeds the random source from the clock once a second; without it the seed
         // alone decides every example, so a run can be replayed.
-        Program.Windows.Title->Timer1->stop();
+        Program.Windows.Title->AnimationTimer->stop();
         Form = Program.Windows.Lesson;
         Credits = Program.Windows.Credits;
         if (WholeProgram) {
@@ -301,7 +301,7 @@ class TMonkey {
     TCommandsGiven CommandsOfKey(QWidget* Receiver, Qt::Key Code, const QString& Text,
                                  Qt::KeyboardModifiers Modifiers) const {
         TCommandsGiven Given;
-        const bool Ok = Form->BitBtn1->isEnabled(), Next = Form->BitBtn2->isEnabled();
+        const bool Ok = Form->OkButton->isEnabled(), Next = Form->NextButton->isEnabled();
         const bool Enter = Code == Qt::Key_Return || Code == Qt::Key_Enter;
         QMenu* Popup = OpenPopup();
         // Alt pressed over an open menu closes it: the chord then reaches the window beneath, whose
@@ -314,12 +314,14 @@ class TMonkey {
         }
         if (Popup != nullptr) {
             const QChar Letter = Text.isEmpty() ? QChar() : Text.front().toUpper();
-            Given.MustJudge = Popup == Form->PopupMenu1 && Letter == CyrillicO && Form->N1->isEnabled();
-            Given.MustMoveOn = Popup == Form->PopupMenu1 && Letter == CyrillicDe && Form->N3->isEnabled();
+            Given.MustJudge =
+                Popup == Form->ContextMenu && Letter == CyrillicO && Form->ContextOkItem->isEnabled();
+            Given.MustMoveOn =
+                Popup == Form->ContextMenu && Letter == CyrillicDe && Form->ContextNextItem->isEnabled();
             // Enter and the space bar take the item the menu has highlighted, if any.
             const bool Highlighted = Enter || Code == Qt::Key_Space;
-            Given.MayJudge = Given.MustJudge || (Highlighted && Form->N1->isEnabled());
-            Given.MayMoveOn = Given.MustMoveOn || (Highlighted && Form->N3->isEnabled());
+            Given.MayJudge = Given.MustJudge || (Highlighted && Form->ContextOkItem->isEnabled());
+            Given.MayMoveOn = Given.MustMoveOn || (Highlighted && Form->ContextNextItem->isEnabled());
             return Given;
         }
         if (Receiver->window() != Form) return Given;
@@ -328,13 +330,13 @@ class TMonkey {
             Given.MustJudge = Code == Qt::Key_O && Ok;
             Given.MustMoveOn = Code == static_cast<Qt::Key>(CyrillicDe.unicode()) && Next;
         } else if (Enter) {
-            if (Button == Form->BitBtn2)
+            if (Button == Form->NextButton)
                 Given.MustMoveOn = Next;
-            else if (Button == Form->BitBtn1 || Button == nullptr)
+            else if (Button == Form->OkButton || Button == nullptr)
                 Given.MustJudge = Ok;
         } else if (Code == Qt::Key_Space) {
-            Given.MustJudge = Button == Form->BitBtn1 && Ok;
-            Given.MustMoveOn = Button == Form->BitBtn2 && Next;
+            Given.MustJudge = Button == Form->OkButton && Ok;
+            Given.MustMoveOn = Button == Form->NextButton && Next;
         }
         Given.MayJudge = Given.MustJudge;
         Given.MayMoveOn = Given.MustMoveOn;
@@ -403,11 +405,11 @@ class TMonkey {
         if (Popup != nullptr && Window == Popup) {
             // A menu takes its item on the release of either button.
             QAction* Item = Popup->actionAt(At);
-            Given.MustJudge = Item == Form->N1 && Form->N1->isEnabled();
-            Given.MustMoveOn = Item == Form->N3 && Form->N3->isEnabled();
+            Given.MustJudge = Item == Form->ContextOkItem && Form->ContextOkItem->isEnabled();
+            Given.MustMoveOn = Item == Form->ContextNextItem && Form->ContextNextItem->isEnabled();
         } else if (Window == Form && Button == Qt::LeftButton) {
-            const bool Ok = Hit == Form->BitBtn1 && Form->BitBtn1->isEnabled();
-            const bool Next = Hit == Form->BitBtn2 && Form->BitBtn2->isEnabled();
+            const bool Ok = Hit == Form->OkButton && Form->OkButton->isEnabled();
+            const bool Next = Hit == Form->NextButton && Form->NextButton->isEnabled();
             // A click that closes a menu may or may not reach what lies under it.
             Given.MustJudge = Ok && Popup == nullptr;
             Given.MustMoveOn = Next && Popup == nullptr;
@@ -552,9 +554,10 @@ class TMonkey {
         // Half the clicks aim at a control, so that buttons and fields are hit often enough.
         QPoint At(Roll(Window->width()), Roll(Window->height()));
         if (Window == Form && Chance(50)) {
-            const std::vector<QWidget*> Targets{Form->SpinEditIntPart, Form->SpinEditNum, Form->SpinEditDen,
-                                                Form->BitBtn1,         Form->BitBtn2,     Form->PaintBox1,
-                                                Form->PanelHelp,       Form->ShapeP3};
+            const std::vector<QWidget*> Targets{Form->AnswerWholePart,   Form->AnswerNumerator,
+                                                Form->AnswerDenominator, Form->OkButton,
+                                                Form->NextButton,        Form->ExampleBox,
+                                                Form->MessagePanel,      Form->ProgressShape(3)};
             QWidget* Target = Pick(Targets);
             At = Target->mapTo(Form, QPoint(Roll(Target->width()), Roll(Target->height())));
         }
@@ -715,7 +718,8 @@ class TMonkey {
         default: // right
             break;
         }
-        const std::array<TSpinEdit*, 3> Fields{Form->SpinEditIntPart, Form->SpinEditNum, Form->SpinEditDen};
+        const std::array<TSpinEdit*, 3> Fields{Form->AnswerWholePart, Form->AnswerNumerator,
+                                               Form->AnswerDenominator};
         for (std::size_t Index = 0; Index < 3; ++Index) {
             if (Index > 0 && Chance(30)) {
                 if (!Key(Qt::Key_Tab, QStringLiteral("\t"))) return;
@@ -740,18 +744,18 @@ class TMonkey {
             break;
         case 2:
             if (Skipped(TAct::Mnemonic))
-                ClickOn(Form->BitBtn1);
+                ClickOn(Form->OkButton);
             else
                 Key(Qt::Key_O, QStringLiteral("o"), Qt::AltModifier);
             break;
         case 3:
-            ClickOn(Form->BitBtn1);
+            ClickOn(Form->OkButton);
             break;
         case 4:
         case 6: // the pop-up menu's OK, by a click or by its letter
-            if (ClickOn(Form->PaintBox1, Qt::RightButton) && OpenPopup() == Form->PopupMenu1) {
+            if (ClickOn(Form->ExampleBox, Qt::RightButton) && OpenPopup() == Form->ContextMenu) {
                 if (Chance(50))
-                    Click(Form->PopupMenu1, Form->PopupMenu1->actionGeometry(Form->N1).center(),
+                    Click(Form->ContextMenu, Form->ContextMenu->actionGeometry(Form->ContextOkItem).center(),
                           Qt::LeftButton);
                 else
                     Key(static_cast<Qt::Key>(CyrillicO.unicode()), QStringLiteral("о"));
@@ -793,17 +797,17 @@ class TMonkey {
                         });
                     return;
                 }
-                const std::array<TSpinEdit*, 3> Fields{Form->SpinEditIntPart, Form->SpinEditNum,
-                                                       Form->SpinEditDen};
+                const std::array<TSpinEdit*, 3> Fields{Form->AnswerWholePart, Form->AnswerNumerator,
+                                                       Form->AnswerDenominator};
                 const int Values[] = {S.Whole, S.Num, S.Den};
                 for (std::size_t Index = 0; Index < 3; ++Index)
                     if (!ClickOn(Fields[Index]) || !Type(QString::number(Values[Index]))) return;
                 Key(Qt::Key_Return, QStringLiteral("\r"));
             } else if (Lesson.Step == TLessonStep::Solved) {
-                if (QApplication::focusWidget() == Form->BitBtn2)
+                if (QApplication::focusWidget() == Form->NextButton)
                     Key(Qt::Key_Return, QStringLiteral("\r"));
                 else
-                    ClickOn(Form->BitBtn2);
+                    ClickOn(Form->NextButton);
             } else {
                 break;
             }
@@ -849,8 +853,8 @@ class TMonkey {
         // The pop-up menus of the title and the lesson window are acted on as the pupil finds them; any
         // other menu (a text box's own, say) is closed first, as it is before turning to another window.
         if (QWidget* Popup = QApplication::activePopupWidget();
-            Popup != nullptr && !(Front == TWindow::Title && Popup == Program.Windows.Title->PopupMenu1) &&
-            !(Front == TWindow::Lesson && Popup == Form->PopupMenu1) && !ClosePopup())
+            Popup != nullptr && !(Front == TWindow::Title && Popup == Program.Windows.Title->ContextMenu) &&
+            !(Front == TWindow::Lesson && Popup == Form->ContextMenu) && !ClosePopup())
             return;
         const bool InFront = std::find(Visible.begin(), Visible.end(), Front) != Visible.end();
         if (!InFront || Chance(8)) {
@@ -954,14 +958,15 @@ class TMonkey {
     }
 
     void ActOnTheTitle() {
-        TMainForm1* T = Program.Windows.Title;
-        if (QMenu* Popup = OpenPopup(); Popup == T->PopupMenu1) {
+        TTitleWindow* T = Program.Windows.Title;
+        if (QMenu* Popup = OpenPopup(); Popup == T->ContextMenu) {
             const int Choice = Roll(10);
             if (Choice < 4) {
-                QAction* Item = Pick(std::vector<QAction*>{T->Cnfhn1, T->N1, T->N2});
-                Expect(TWindow::Title, Item == T->Cnfhn1 ? std::optional(TRoad::Start)
-                                       : Item == T->N2   ? std::optional(TRoad::About)
-                                                         : std::nullopt);
+                QAction* Item = Pick(
+                    std::vector<QAction*>{T->ContextStartItem, T->ContextSeparator, T->ContextAboutItem});
+                Expect(TWindow::Title, Item == T->ContextStartItem   ? std::optional(TRoad::Start)
+                                       : Item == T->ContextAboutItem ? std::optional(TRoad::About)
+                                                                     : std::nullopt);
                 Click(Popup, Popup->actionGeometry(Item).center(), Qt::LeftButton);
             } else if (Choice < 7) {
                 const bool Start = Chance(50);
@@ -979,14 +984,14 @@ class TMonkey {
         };
         const auto MenuItem = [this, T](QAction* Item, TRoad Road) {
             Expect(TWindow::Title, Road);
-            Click(T, T->MainMenu1->mapTo(T, T->MainMenu1->actionGeometry(Item).center()), Qt::LeftButton);
+            Click(T, T->MenuBar->mapTo(T, T->MenuBar->actionGeometry(Item).center()), Qt::LeftButton);
         };
         switch (Roll(20)) {
         case 0:
         case 1:
         case 2:
             Expect(TWindow::Title, TRoad::Start);
-            ClickOn(T->BitBtn1);
+            ClickOn(T->StartButton);
             break;
         case 3:
             Alt(u'\u0441', TRoad::Start); // С
@@ -999,14 +1004,14 @@ class TMonkey {
             if (Chance(30)) Alt(u'\u0432', TRoad::Exit); // В
             break;
         case 7:
-            MenuItem(T->N3, TRoad::Start);
+            MenuItem(T->StartItem, TRoad::Start);
             break;
         case 8:
         case 9:
-            MenuItem(T->N5, TRoad::About);
+            MenuItem(T->AboutItem, TRoad::About);
             break;
         case 10:
-            if (Chance(30)) MenuItem(T->N4, TRoad::Exit);
+            if (Chance(30)) MenuItem(T->ExitItem, TRoad::Exit);
             break;
         case 11:
         case 12:
@@ -1024,9 +1029,9 @@ class TMonkey {
     }
 
     void ActOnTheChooser() {
-        TFormMainMenu* C = Program.Windows.Chooser;
+        TChooserWindow* C = Program.Windows.Chooser;
         const auto OkIfEnabled = [C] {
-            return C->BitBtn1->isEnabled() ? std::optional(TRoad::Ok) : std::nullopt;
+            return C->StartButton->isEnabled() ? std::optional(TRoad::Ok) : std::nullopt;
         };
         switch (Roll(20)) {
         case 0:
@@ -1035,7 +1040,7 @@ class TMonkey {
         case 3:
         case 4:
             Expect(TWindow::Chooser, std::nullopt);
-            ClickOnChoice(C->Topic(1 + Roll(7)));
+            ClickOnChoice(C->TopicButton(1 + Roll(7)));
             break;
         case 5:
         case 6:
@@ -1055,7 +1060,7 @@ class TMonkey {
         case 11:
         case 12:
             Expect(TWindow::Chooser, OkIfEnabled());
-            ClickOn(C->BitBtn1);
+            ClickOn(C->StartButton);
             break;
         case 13:
             Expect(TWindow::Chooser, OkIfEnabled());
@@ -1071,10 +1076,10 @@ class TMonkey {
     }
 
     void ActOnTheGreeting() {
-        TForm3* G = Program.Windows.Greeting;
+        TGreetingWindow* G = Program.Windows.Greeting;
         static const QString Letters = QStringLiteral("АБВЁЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюяabcxyzQW -");
         const auto OkIfEnabled = [G] {
-            return G->BitBtn1->isEnabled() ? std::optional(TRoad::Ok) : std::nullopt;
+            return G->OkButton->isEnabled() ? std::optional(TRoad::Ok) : std::nullopt;
         };
         switch (Roll(20)) {
         case 0:
@@ -1107,7 +1112,7 @@ class TMonkey {
         case 9:
         case 10:
             Expect(TWindow::Greeting, OkIfEnabled());
-            ClickOn(G->BitBtn1);
+            ClickOn(G->OkButton);
             break;
         case 11:
         case 12:
@@ -1116,7 +1121,7 @@ class TMonkey {
             break;
         case 13:
             Expect(TWindow::Greeting, std::nullopt);
-            ClickOn(G->Edit1);
+            ClickOn(G->NameField);
             break;
         case 14:
             if (Chance(40)) CloseBox(TWindow::Greeting);
@@ -1133,17 +1138,17 @@ class TMonkey {
         std::vector<TRoad> RoadsOf{TRoad::Repeat, TRoad::Other, TRoad::Marks, TRoad::Finish};
         TBitBtn* Ok = nullptr;
         if (Which == TWindow::Summary) {
-            TFormResume* W = Program.Windows.Summary;
+            TSummaryWindow* W = Program.Windows.Summary;
             Choices = {W->WhatNext->Choice(TWhatNext::Repeat), W->WhatNext->Choice(TWhatNext::OtherLesson),
                        W->WhatNext->Choice(TWhatNext::Marks), W->WhatNext->Choice(TWhatNext::End)};
             Ok = W->WhatNext->OkButton;
         } else if (Which == TWindow::Restart) {
-            TFormRestart* W = Program.Windows.Continue;
+            TContinueDialog* W = Program.Windows.Continue;
             Choices = {W->WhatNext->Choice(TWhatNext::Repeat), W->WhatNext->Choice(TWhatNext::OtherLesson),
                        W->WhatNext->Choice(TWhatNext::Marks), W->WhatNext->Choice(TWhatNext::End)};
             Ok = W->WhatNext->OkButton;
         } else {
-            TFormResults* W = Program.Windows.Results;
+            TResultsWindow* W = Program.Windows.Results;
             Choices = {W->WhatNext->Choice(TWhatNext::Repeat), W->WhatNext->Choice(TWhatNext::OtherLesson),
                        W->WhatNext->Choice(TWhatNext::End)};
             RoadsOf = {TRoad::Repeat, TRoad::Other, TRoad::Finish};
@@ -1195,17 +1200,17 @@ class TMonkey {
     }
 
     void ActOnTheAbout() {
-        TFormAbout* A = Program.Windows.About;
+        TAboutWindow* A = Program.Windows.About;
         switch (Roll(6)) {
         case 0:
         case 1:
             Expect(TWindow::About, TRoad::Cross);
-            ClickOn(A->BitBtn1);
+            ClickOn(A->CloseButton);
             break;
         case 2:
             // The window gives its cross the keyboard when it is shown.
-            Expect(TWindow::About,
-                   QApplication::focusWidget() == A->BitBtn1 ? std::optional(TRoad::Cross) : std::nullopt);
+            Expect(TWindow::About, QApplication::focusWidget() == A->CloseButton ? std::optional(TRoad::Cross)
+                                                                                 : std::nullopt);
             if (Chance(50))
                 Key(Qt::Key_Return, QStringLiteral("\r"));
             else
@@ -1225,8 +1230,8 @@ class TMonkey {
     // Ended with the run, after the oracles that watch it.
     const TStartedProgram Started;
     TProgram& Program = Started.Program;
-    TLessonForm* Form = nullptr;
-    TFormLabel* Credits = nullptr;
+    TLessonWindow* Form = nullptr;
+    TCreditsWindow* Credits = nullptr;
     std::unique_ptr<TLessonOracle> Oracle;
     std::unique_ptr<TProgramOracle> ProgramOracle;
     // What the next step is given to and must do, set by the action that takes it.

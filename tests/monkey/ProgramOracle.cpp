@@ -135,7 +135,7 @@ std::string TProgramOracle::Names(const TShown& Windows) {
 void TProgramOracle::Before() {
     ShownBefore = Shown();
     EndedBefore = ProgramEnded();
-    NameInGreeting = Program.Windows.Greeting->Edit1->text();
+    NameInGreeting = Program.Windows.Greeting->NameField->text();
 }
 
 std::string TProgramOracle::Check(const TRoadsGiven& Given) {
@@ -219,7 +219,7 @@ std::string TProgramOracle::CheckStore(bool SummaryShown) {
 }
 
 std::string TProgramOracle::CheckTable() const {
-    const TFormResults* Window = Program.Windows.Results;
+    const TResultsWindow* Window = Program.Windows.Results;
     const TMemo* const Columns[] = {Window->Columns.Number.Cells,
                                     Window->Columns.Name.Cells,
                                     Window->Columns.Lesson.Cells,

@@ -52,7 +52,7 @@ const TNavigationRow Rows[] = {
     {"title",
      "Start, its button",
      ToTitle,
-     [](const TProgram& Program) { Click(Program.Windows.Title->BitBtn1); },
+     [](const TProgram& Program) { Click(Program.Windows.Title->StartButton); },
      {"chooser"},
      "chooser",
      false},
@@ -60,7 +60,7 @@ const TNavigationRow Rows[] = {
      "Start, the main menu",
      ToTitle,
      [](const TProgram& Program) {
-         ChooseFromMainMenu(Program.Windows.Title->MainMenu1, Program.Windows.Title->N3);
+         ChooseFromMainMenu(Program.Windows.Title->MenuBar, Program.Windows.Title->StartItem);
      },
      {"chooser"},
      "chooser",
@@ -69,8 +69,8 @@ const TNavigationRow Rows[] = {
      "Start, the pop-up menu",
      ToTitle,
      [](const TProgram& Program) {
-         ChooseFromPopUp(Program.Windows.Title->Panel1, Program.Windows.Title->PopupMenu1,
-                         Program.Windows.Title->Cnfhn1);
+         ChooseFromPopUp(Program.Windows.Title->TitlePanel, Program.Windows.Title->ContextMenu,
+                         Program.Windows.Title->ContextStartItem);
      },
      {"chooser"},
      "chooser",
@@ -79,7 +79,7 @@ const TNavigationRow Rows[] = {
      "About, the main menu",
      ToTitle,
      [](const TProgram& Program) {
-         ChooseFromMainMenu(Program.Windows.Title->MainMenu1, Program.Windows.Title->N5);
+         ChooseFromMainMenu(Program.Windows.Title->MenuBar, Program.Windows.Title->AboutItem);
      },
      {"title, about window"},
      "about window",
@@ -88,8 +88,8 @@ const TNavigationRow Rows[] = {
      "About, the pop-up menu",
      ToTitle,
      [](const TProgram& Program) {
-         ChooseFromPopUp(Program.Windows.Title->Panel1, Program.Windows.Title->PopupMenu1,
-                         Program.Windows.Title->N2);
+         ChooseFromPopUp(Program.Windows.Title->TitlePanel, Program.Windows.Title->ContextMenu,
+                         Program.Windows.Title->ContextAboutItem);
      },
      {"title, about window"},
      "about window",
@@ -98,7 +98,7 @@ const TNavigationRow Rows[] = {
      "Exit, the main menu",
      ToTitle,
      [](const TProgram& Program) {
-         ChooseFromMainMenu(Program.Windows.Title->MainMenu1, Program.Windows.Title->N4);
+         ChooseFromMainMenu(Program.Windows.Title->MenuBar, Program.Windows.Title->ExitItem);
      },
      {},
      nullptr,
@@ -116,7 +116,7 @@ const TNavigationRow Rows[] = {
      ToChooser,
      [](const TProgram& Program) {
          PickLesson(Program, 2, 3);
-         Click(Program.Windows.Chooser->BitBtn1);
+         Click(Program.Windows.Chooser->StartButton);
      },
      {"greeting"},
      "greeting",
@@ -125,8 +125,8 @@ const TNavigationRow Rows[] = {
      "a double click on a lesson",
      ToChooser,
      [](const TProgram& Program) {
-         ClickChoice(Program.Windows.Chooser->Topic4);
-         DoubleClickChoice(Program.Windows.Chooser->RadioButton2);
+         ClickChoice(Program.Windows.Chooser->TopicButton(4));
+         DoubleClickChoice(Program.Windows.Chooser->LessonButton(2));
      },
      {"greeting"},
      "greeting",
@@ -144,7 +144,7 @@ const TNavigationRow Rows[] = {
      ToGreeting,
      [](const TProgram& Program) {
          Type(QStringLiteral("Ваня"));
-         Click(Program.Windows.Greeting->BitBtn1);
+         Click(Program.Windows.Greeting->OkButton);
      },
      {"lesson window"},
      "lesson window",
@@ -160,7 +160,7 @@ const TNavigationRow Rows[] = {
     {"lesson",
      "Next after the eighth example",
      ToEighthSolved,
-     [](const TProgram& Program) { Click(Program.Windows.Lesson->BitBtn2); },
+     [](const TProgram& Program) { Click(Program.Windows.Lesson->NextButton); },
      {"summary"},
      "summary",
      false},
@@ -339,7 +339,7 @@ const TNavigationRow Rows[] = {
     {"about",
      "its cross button",
      ToAbout,
-     [](const TProgram& Program) { Click(Program.Windows.About->BitBtn1); },
+     [](const TProgram& Program) { Click(Program.Windows.About->CloseButton); },
      {"title"},
      nullptr,
      false},

@@ -40,10 +40,10 @@ inline void ChooseFromPopUp(QWidget* At, QMenu* Menu, QAction* Item) {
 
 // The example line as the window gives it to a screen reader, once the example is there.
 inline QString ExampleLine(const TProgram& Program) {
-    return AccessibleName(Program.Windows.Lesson->PaintBox1);
+    return AccessibleName(Program.Windows.Lesson->ExampleBox);
 }
 inline QString Message(const TProgram& Program) {
-    return Program.Windows.Lesson->LabelMessage->text();
+    return Program.Windows.Lesson->MessageLabel->text();
 }
 
 // Waits for the next example to stand on the screen and reads it.
@@ -57,9 +57,10 @@ inline void ReadExample(const TProgram& Program, TExampleLine& Example) {
 
 // Into each field: a click into its text, which selects it, then the digits.
 inline void EnterAnswer(const TProgram& Program, const TAnswer& X) {
-    const TLessonForm* Lesson = Program.Windows.Lesson;
-    const std::pair<TSpinEdit*, int> Fields[] = {
-        {Lesson->SpinEditIntPart, X.Whole}, {Lesson->SpinEditNum, X.Num}, {Lesson->SpinEditDen, X.Den}};
+    const TLessonWindow* Lesson = Program.Windows.Lesson;
+    const std::pair<TSpinEdit*, int> Fields[] = {{Lesson->AnswerWholePart, X.Whole},
+                                                 {Lesson->AnswerNumerator, X.Num},
+                                                 {Lesson->AnswerDenominator, X.Den}};
     for (const auto& [Field, Value] : Fields) {
         QTest::mouseClick(Field->findChild<QLineEdit*>(), Qt::LeftButton, {}, QPoint(4, Field->height() / 2));
         Type(QString::number(Value));
@@ -70,13 +71,13 @@ inline void EnterAnswer(const TProgram& Program, const TAnswer& X) {
 
 inline void ToChooser(const TProgram& Program) {
     WaitActive(Program.Windows.Title);
-    Click(Program.Windows.Title->BitBtn1);
+    Click(Program.Windows.Title->StartButton);
     WaitActive(Program.Windows.Chooser);
 }
 
 // Topic and lesson button by number; a topic of one lesson picks it itself (LessonButton 0).
 inline void PickLesson(const TProgram& Program, int Topic, int LessonButton) {
-    ClickChoice(Program.Windows.Chooser->Topic(Topic));
+    ClickChoice(Program.Windows.Chooser->TopicButton(Topic));
     if (LessonButton > 0) ClickChoice(Program.Windows.Chooser->LessonButton(LessonButton));
 }
 
@@ -84,7 +85,7 @@ inline void ToGreeting(const TProgram& Program) {
     ToChooser(Program);
     if (testing::Test::HasFatalFailure()) return;
     PickLesson(Program, 1, 2);
-    Click(Program.Windows.Chooser->BitBtn1);
+    Click(Program.Windows.Chooser->StartButton);
     WaitActive(Program.Windows.Greeting);
 }
 
@@ -92,7 +93,7 @@ inline void ToLesson(const TProgram& Program) {
     ToGreeting(Program);
     if (testing::Test::HasFatalFailure()) return;
     Type(QStringLiteral("Петя"));
-    Click(Program.Windows.Greeting->BitBtn1);
+    Click(Program.Windows.Greeting->OkButton);
     WaitActive(Program.Windows.Lesson);
 }
 
@@ -111,14 +112,14 @@ inline void ToEighthSolved(const TProgram& Program) {
     ToLesson(Program);
     for (int Example = 1; Example <= 8 && !testing::Test::HasFatalFailure(); ++Example) {
         SolveExample(Program);
-        if (Example < 8 && !testing::Test::HasFatalFailure()) Click(Program.Windows.Lesson->BitBtn2);
+        if (Example < 8 && !testing::Test::HasFatalFailure()) Click(Program.Windows.Lesson->NextButton);
     }
 }
 
 inline void ToSummary(const TProgram& Program) {
     ToEighthSolved(Program);
     if (testing::Test::HasFatalFailure()) return;
-    Click(Program.Windows.Lesson->BitBtn2);
+    Click(Program.Windows.Lesson->NextButton);
     WaitActive(Program.Windows.Summary);
 }
 
@@ -144,7 +145,7 @@ inline void ToContinue(const TProgram& Program) {
 
 inline void ToAbout(const TProgram& Program) {
     WaitActive(Program.Windows.Title);
-    ChooseFromMainMenu(Program.Windows.Title->MainMenu1, Program.Windows.Title->N5);
+    ChooseFromMainMenu(Program.Windows.Title->MenuBar, Program.Windows.Title->AboutItem);
     WaitActive(Program.Windows.About);
 }
 

@@ -55,7 +55,7 @@ QStringList ExpectedReport(const QString& Name, const TCounts& C, int Mark, cons
     return Report;
 }
 
-QStringList ShownReport(const TFormResume& Summary) {
+QStringList ShownReport(const TSummaryWindow& Summary) {
     QStringList Shown;
     for (TLabel* Line : Summary.ReportLines.TopToBottom())
         if (Line->isVisible()) Shown.append(Line->text());
@@ -127,33 +127,33 @@ TEST_F(Road, OneLessonFromTheTitleWindowToTheEndOfTheProgram) {
     EXPECT_EQ(Visible(), "title");
 
     // The title window: Start.
-    Click(Program.Windows.Title->BitBtn1);
+    Click(Program.Windows.Title->StartButton);
     ASSERT_NO_FATAL_FAILURE(WaitActive(Program.Windows.Chooser));
     EXPECT_EQ(Visible(), "chooser");
 
     // The chooser: addition, then lesson 5, read before it is started.
-    ClickChoice(Program.Windows.Chooser->Topic1);
-    EXPECT_EQ(Program.Windows.Chooser->MemoContent->Lines().size(), 7);
+    ClickChoice(Program.Windows.Chooser->TopicButton(1));
+    EXPECT_EQ(Program.Windows.Chooser->DescriptionBox->Lines().size(), 7);
     EXPECT_EQ(
-        Program.Windows.Chooser->MemoContent->Lines().value(0),
+        Program.Windows.Chooser->DescriptionBox->Lines().value(0),
         QStringLiteral("Каждый урок по каждой теме состоит из восьми примеров, охватывающих практически все "
                        "основные особенности, характерные для данной темы."))
         << "a topic of several lessons shows the general text until a lesson is picked";
-    EXPECT_FALSE(Program.Windows.Chooser->BitBtn1->isEnabled());
-    ClickChoice(Program.Windows.Chooser->RadioButton5);
-    EXPECT_EQ(Program.Windows.Chooser->RadioButton5->text(), QStringLiteral("Урок 5"));
-    EXPECT_EQ(Program.Windows.Chooser->MemoContent->Lines(), LessonFiveDescription);
-    ASSERT_TRUE(Program.Windows.Chooser->BitBtn1->isEnabled());
-    Click(Program.Windows.Chooser->BitBtn1);
+    EXPECT_FALSE(Program.Windows.Chooser->StartButton->isEnabled());
+    ClickChoice(Program.Windows.Chooser->LessonButton(5));
+    EXPECT_EQ(Program.Windows.Chooser->LessonButton(5)->text(), QStringLiteral("Урок 5"));
+    EXPECT_EQ(Program.Windows.Chooser->DescriptionBox->Lines(), LessonFiveDescription);
+    ASSERT_TRUE(Program.Windows.Chooser->StartButton->isEnabled());
+    Click(Program.Windows.Chooser->StartButton);
     ASSERT_NO_FATAL_FAILURE(WaitActive(Program.Windows.Greeting));
     EXPECT_EQ(Visible(), "greeting");
 
     // The greeting: the lesson's title above, the name typed, Enter.
     EXPECT_EQ(Program.Windows.Greeting->windowTitle(), LessonTitleFive);
-    EXPECT_FALSE(Program.Windows.Greeting->BitBtn1->isEnabled()) << "no name yet";
-    ASSERT_EQ(QApplication::focusWidget(), Program.Windows.Greeting->Edit1);
+    EXPECT_FALSE(Program.Windows.Greeting->OkButton->isEnabled()) << "no name yet";
+    ASSERT_EQ(QApplication::focusWidget(), Program.Windows.Greeting->NameField);
     ASSERT_NO_FATAL_FAILURE(Type(Name));
-    EXPECT_EQ(Program.Windows.Greeting->Edit1->text(), Name);
+    EXPECT_EQ(Program.Windows.Greeting->NameField->text(), Name);
     Press(Qt::Key_Return);
     ASSERT_NO_FATAL_FAILURE(WaitActive(Program.Windows.Lesson));
     EXPECT_EQ(Visible(), "lesson window");
@@ -173,15 +173,15 @@ TEST_F(Road, OneLessonFromTheTitleWindowToTheEndOfTheProgram) {
         Tries.push_back(Try);
         SCOPED_TRACE("example " + std::to_string(Number) + " \"" + Question.toStdString() + "\", " +
                      TryName(Try));
-        EXPECT_EQ(Program.Windows.Lesson->Label1->text(), Name + u'!');
+        EXPECT_EQ(Program.Windows.Lesson->GreetingLabel->text(), Name + u'!');
         EXPECT_EQ(Program.Windows.Lesson->ProgressShape(Number)->BrushColour(), Colours::Yellow)
             << "the current mark";
-        EXPECT_TRUE(Program.Windows.Lesson->BitBtn1->isEnabled());
-        EXPECT_FALSE(Program.Windows.Lesson->BitBtn2->isEnabled());
+        EXPECT_TRUE(Program.Windows.Lesson->OkButton->isEnabled());
+        EXPECT_FALSE(Program.Windows.Lesson->NextButton->isEnabled());
         // OK by the mouse on even examples, Enter in a field on odd ones.
         const auto GiveOk = [&] {
             if (Number % 2 == 0)
-                Click(Program.Windows.Lesson->BitBtn1);
+                Click(Program.Windows.Lesson->OkButton);
             else
                 Press(Qt::Key_Return);
         };
@@ -195,7 +195,7 @@ TEST_F(Road, OneLessonFromTheTitleWindowToTheEndOfTheProgram) {
             ++Counts.Errors;
             EXPECT_EQ(Message(Program), QStringLiteral("ОШИБКА!"));
             EXPECT_EQ(ExampleLine(Program), Question) << "a wrong answer is not drawn";
-            EXPECT_EQ(QApplication::focusWidget(), Program.Windows.Lesson->SpinEditIntPart);
+            EXPECT_EQ(QApplication::focusWidget(), Program.Windows.Lesson->AnswerWholePart);
             break;
         case TFirstTry::WholePartKept: {
             const TAnswer Raw{0, Right.Whole * Right.Den + Right.Num, Right.Den};
@@ -204,7 +204,7 @@ TEST_F(Road, OneLessonFromTheTitleWindowToTheEndOfTheProgram) {
             ++Counts.WholeParts;
             EXPECT_EQ(Message(Program), QStringLiteral("Выдели целую часть!"));
             EXPECT_EQ(ExampleLine(Program), Shown + AnswerText(Raw)) << "the answer is drawn as entered";
-            EXPECT_EQ(QApplication::focusWidget(), Program.Windows.Lesson->SpinEditIntPart);
+            EXPECT_EQ(QApplication::focusWidget(), Program.Windows.Lesson->AnswerWholePart);
             break;
         }
         case TFirstTry::NotReduced:
@@ -216,27 +216,28 @@ TEST_F(Road, OneLessonFromTheTitleWindowToTheEndOfTheProgram) {
                 ++Counts.Reductions;
                 EXPECT_EQ(Message(Program), QStringLiteral("Сократи дробь!"));
                 EXPECT_EQ(ExampleLine(Program), Shown + AnswerText(Raw)) << "the answer is drawn as entered";
-                EXPECT_EQ(QApplication::focusWidget(), Program.Windows.Lesson->SpinEditNum);
+                EXPECT_EQ(QApplication::focusWidget(), Program.Windows.Lesson->AnswerNumerator);
             }
             break;
         }
         if (Try != TFirstTry::Right) {
-            EXPECT_TRUE(Program.Windows.Lesson->BitBtn1->isEnabled()) << "the pupil may try again";
-            EXPECT_FALSE(Program.Windows.Lesson->BitBtn2->isEnabled()) << "no way on before a right answer";
+            EXPECT_TRUE(Program.Windows.Lesson->OkButton->isEnabled()) << "the pupil may try again";
+            EXPECT_FALSE(Program.Windows.Lesson->NextButton->isEnabled())
+                << "no way on before a right answer";
         }
 
         EnterAnswer(Program, Right);
         GiveOk();
         ASSERT_EQ(Message(Program), QStringLiteral("ПРАВИЛЬНО!"));
         EXPECT_EQ(ExampleLine(Program), Shown + AnswerText(Right));
-        EXPECT_FALSE(Program.Windows.Lesson->BitBtn1->isEnabled());
-        ASSERT_TRUE(Program.Windows.Lesson->BitBtn2->isEnabled());
-        EXPECT_EQ(QApplication::focusWidget(), Program.Windows.Lesson->BitBtn2);
+        EXPECT_FALSE(Program.Windows.Lesson->OkButton->isEnabled());
+        ASSERT_TRUE(Program.Windows.Lesson->NextButton->isEnabled());
+        EXPECT_EQ(QApplication::focusWidget(), Program.Windows.Lesson->NextButton);
         // Next by Enter on odd examples, by the mouse on even ones.
         if (Number % 2 == 1)
             Press(Qt::Key_Return);
         else
-            Click(Program.Windows.Lesson->BitBtn2);
+            Click(Program.Windows.Lesson->NextButton);
     }
     ASSERT_TRUE(WholePartDone && ReductionDone) << "the lesson gave no example for one of the shortcomings";
 
@@ -287,7 +288,7 @@ TEST_F(Road, OneLessonFromTheTitleWindowToTheEndOfTheProgram) {
     ASSERT_NO_FATAL_FAILURE(WaitActive(Program.Windows.Greeting));
     EXPECT_EQ(Visible(), "greeting");
     EXPECT_EQ(Program.Windows.Greeting->windowTitle(), LessonTitleFive);
-    EXPECT_TRUE(Program.Windows.Greeting->Edit1->text().isEmpty());
+    EXPECT_TRUE(Program.Windows.Greeting->NameField->text().isEmpty());
 
     // Its close box: the continue dialog, every choice open after a finished lesson.
     CloseBox(Program.Windows.Greeting);

@@ -2,19 +2,19 @@
 // The three windows after a lesson in the program as program start creates it, the other six windows
 // real too, and the input a pupil gives them.
 
-#include "app/FormAbout.h"
-#include "app/FormLabel.h"
-#include "app/FormMainMenu.h"
-#include "app/hi.h"
-#include "app/MainForm1.h"
+#include "app/AboutWindow.h"
+#include "app/ChooserWindow.h"
+#include "app/CreditsWindow.h"
+#include "app/GreetingWindow.h"
 #include "app/ProgramStart.h"
-#include "results/FormResume.h"
-#include "results/restart.h"
-#include "results/results.h"
+#include "app/TitleWindow.h"
+#include "results/ContinueDialog.h"
 #include "results/ResultStore.h"
-#include "runner/LessonForm.h"
+#include "results/ResultsWindow.h"
+#include "results/SummaryWindow.h"
 #include "runner/LessonOutcome.h"
 #include "runner/LessonRunner.h"
+#include "runner/LessonWindow.h"
 #include "toolkit/Navigation.h"
 #include "toolkit/Program.h"
 #include "toolkit/Screen.h"
@@ -56,14 +56,14 @@ class ResultsWindows : public testing::Test {
   protected:
     TProgram& Program = CreateProgramWindows();
     // The windows the tests go through, by shorter names.
-    TFormResume* const Resume = Program.Windows.Summary;
-    TFormResults* const Results = Program.Windows.Results;
-    TFormRestart* const Restart = Program.Windows.Continue;
-    TMainForm1* const Title = Program.Windows.Title;
-    TForm3* const Greeting = Program.Windows.Greeting;
-    TFormMainMenu* const Chooser = Program.Windows.Chooser;
-    TLessonForm* const LessonWindow = Program.Windows.Lesson;
-    TFormAbout* const About = Program.Windows.About;
+    TSummaryWindow* const Resume = Program.Windows.Summary;
+    TResultsWindow* const Results = Program.Windows.Results;
+    TContinueDialog* const Restart = Program.Windows.Continue;
+    TTitleWindow* const Title = Program.Windows.Title;
+    TGreetingWindow* const Greeting = Program.Windows.Greeting;
+    TChooserWindow* const Chooser = Program.Windows.Chooser;
+    TLessonWindow* const LessonWindow = Program.Windows.Lesson;
+    TAboutWindow* const About = Program.Windows.About;
 
     void SetUp() override { WaitActive(Title); }
     void TearDown() override { DestroyProgramWindows(); }
@@ -77,7 +77,7 @@ class ResultsWindows : public testing::Test {
 
     // The pupil's first step: Start on the title window, which goes for good and leaves the chooser.
     void StartAtChooser() {
-        ClickButton(Title->BitBtn1);
+        ClickButton(Title->StartButton);
         WaitActive(Chooser);
     }
 

@@ -40,8 +40,9 @@ void PrintTo(const TRect& Rect, std::ostream* Out) {
 struct TMeasured {
     int BaseFontSize; // screen height div 32, set by the greeting window
     TSize Client;     // the window's client area; the offscreen screen has no window frames
-    // Label sizes at their fonts: Label1 empty at its creation size; the others at BaseFontSize.
-    TSize Label1, Label2, LabelIntPart, LabelNum, LabelDenom, LabelWork, Number;
+    // Label sizes at their fonts: GreetingLabel empty at its creation size; the others at BaseFontSize.
+    TSize GreetingLabel, QuestionLabel, WholePartLabel, NumeratorLabel, DenominatorLabel, ProgressCaption,
+        Number;
     TSize Field;    // each answer field at its font
     TSize Command;  // OK and Next, one size for both
     TSize Greeting; // "Маша!" at BaseFontSize
@@ -51,14 +52,15 @@ struct TMeasured {
 
 struct TExpected {
     int PictureUnit, BarPenWidth;
-    int Label1FontSize, FieldFontSize;    // every other font of the layout is BaseFontSize
-    TRect PanelLeft, PanelRight, SideBox; // SideBox: each side panel's shape and paint box
-    TRect PanelTop, PaintBox1, Label1, Label2;
-    TRect PanelAnswer, GroupBoxAnswer;
-    TRect LabelIntPart, LabelNum, LabelDenom, SpinEditIntPart, SpinEditNum, SpinEditDen, BitBtn1, BitBtn2;
-    TRect PanelHelp, PanelWork, LabelWork;
-    std::array<TRect, 8> Marks, Numbers;
-    TRect Greeting, Verdict; // Label1 greeting the pupil; LabelMessage showing a verdict
+    int GreetingFontSize, FieldFontSize;                // every other font of the layout is BaseFontSize
+    TRect LeftPicturePanel, RightPicturePanel, SideBox; // SideBox: each side panel's shape and paint box
+    TRect ExamplePanel, ExampleBox, GreetingLabel, QuestionLabel;
+    TRect AnswerPanel, AnswerGroup;
+    TRect WholePartLabel, NumeratorLabel, DenominatorLabel, AnswerWholePart, AnswerNumerator,
+        AnswerDenominator, OkButton, NextButton;
+    TRect MessagePanel, ProgressPanel, ProgressCaption;
+    std::array<TRect, 8> Marks, ProgressNumbers;
+    TRect Greeting, Verdict; // GreetingLabel greeting the pupil; MessageLabel showing a verdict
 };
 
 struct TScreenLayout {
@@ -73,47 +75,47 @@ const TScreenLayout Layouts[] = {
     // 800 x 600: SH div 120 = 5, SH div 60 = 10, SH div 30 = 20, SH div 20 = 30, SH div 12 = 50.
     {.Screen = {800, 600},
      .In = {.BaseFontSize = 18, .Client = {800, 600},
-            .Label1 = {0, 36}, .Label2 = {151, 26},
-            .LabelIntPart = {129, 26}, .LabelNum = {115, 26}, .LabelDenom = {135, 26},
-            .LabelWork = {134, 26}, .Number = {12, 26},
+            .GreetingLabel = {0, 36}, .QuestionLabel = {151, 26},
+            .WholePartLabel = {129, 26}, .NumeratorLabel = {115, 26}, .DenominatorLabel = {135, 26},
+            .ProgressCaption = {134, 26}, .Number = {12, 26},
             .Field = {61, 33}, .Command = {87, 33},
             .Greeting = {69, 26}, .VerdictFontSize = 27, .Verdict = {226, 40}},
      .Out = {
          // side height 600 - 10 = 590, u = 590 div 31 = 19, side width 6u = 114; pen 600 div 300
          .PictureUnit = 19, .BarPenWidth = 2,
-         .Label1FontSize = 24,                   // 193 div 8
+         .GreetingFontSize = 24,                   // 193 div 8
          .FieldFontSize = 16,                    // 24 * 2 div 3
-         .PanelLeft =       {5, 5, 114, 590},
-         .PanelRight =      {681, 5, 114, 590},  // 800 - 5 - 114
+         .LeftPicturePanel =       {5, 5, 114, 590},
+         .RightPicturePanel =      {681, 5, 114, 590},  // 800 - 5 - 114
          .SideBox =         {1, 1, 112, 588},
-         .PanelTop =        {124, 5, 552, 193},  // 10 + 114; 681 - 10 - 5 - 114; (600 - 20) div 3
-         .PaintBox1 =       {1, 1, 550, 191},
-         .Label1 =          {0, 12, 0, 36},      // 193 div 16
-         .Label2 =          {200, 48, 151, 26},  // (552 - 151) div 2, 193 div 4
+         .ExamplePanel =        {124, 5, 552, 193},  // 10 + 114; 681 - 10 - 5 - 114; (600 - 20) div 3
+         .ExampleBox =       {1, 1, 550, 191},
+         .GreetingLabel =          {0, 12, 0, 36},      // 193 div 16
+         .QuestionLabel =          {200, 48, 151, 26},  // (552 - 151) div 2, 193 div 4
          // 552 div 2 wide, at (800 - 276) div 2; 193 * 6 div 5 high; centred between the top panel's
          // bottom at 198 and the message panel at 459: 198 + (261 - 231) div 2
-         .PanelAnswer =     {262, 213, 276, 231},
-         .GroupBoxAnswer =  {1, 1, 274, 229},
+         .AnswerPanel =     {262, 213, 276, 231},
+         .AnswerGroup =  {1, 1, 274, 229},
          // F = 18, s = (229 - 3 * 33 - 33 - 18) div 5 = 15; b = (276 - 135 - 61) div 3 = 26;
          // fields at 2b + 135 and F + s, F + 2s + 33, F + 3s + 66; labels (33 - 26) div 2 lower
-         .LabelIntPart =    {26, 36, 129, 26},
-         .LabelNum =        {26, 84, 115, 26},
-         .LabelDenom =      {26, 132, 135, 26},
-         .SpinEditIntPart = {187, 33, 61, 33},
-         .SpinEditNum =     {187, 81, 61, 33},
-         .SpinEditDen =     {187, 129, 61, 33},
+         .WholePartLabel =    {26, 36, 129, 26},
+         .NumeratorLabel =        {26, 84, 115, 26},
+         .DenominatorLabel =      {26, 132, 135, 26},
+         .AnswerWholePart = {187, 33, 61, 33},
+         .AnswerNumerator =     {187, 81, 61, 33},
+         .AnswerDenominator =     {187, 129, 61, 33},
          // c = (276 - 2 * 87) div 7 = 14: OK at 3c, Next at 4c + 87; both at F + 4s + 99
-         .BitBtn1 =         {42, 177, 87, 33},
-         .BitBtn2 =         {143, 177, 87, 33},
+         .OkButton =         {42, 177, 87, 33},
+         .NextButton =         {143, 177, 87, 33},
          // (600 - 231 - 193 - 50) div 2 = 63 high; the work row ends level with the side panels at
          // 595, the message panel stands 10 above it
-         .PanelHelp =       {124, 459, 552, 63},
-         .PanelWork =       {124, 532, 552, 63},
-         .LabelWork =       {10, 18, 134, 26},   // (63 - 26) div 2
+         .MessagePanel =       {124, 459, 552, 63},
+         .ProgressPanel =       {124, 532, 552, 63},
+         .ProgressCaption =       {10, 18, 134, 26},   // (63 - 26) div 2
          // (552 - 134 - 30) div 8 = 48 wide, 63 - 20 high, from 20 + 134 on; numbers (48 - 12) div 2 in
          .Marks = {{{154, 10, 48, 43}, {202, 10, 48, 43}, {250, 10, 48, 43}, {298, 10, 48, 43},
                     {346, 10, 48, 43}, {394, 10, 48, 43}, {442, 10, 48, 43}, {490, 10, 48, 43}}},
-         .Numbers = {{{172, 18, 12, 26}, {220, 18, 12, 26}, {268, 18, 12, 26}, {316, 18, 12, 26},
+         .ProgressNumbers = {{{172, 18, 12, 26}, {220, 18, 12, 26}, {268, 18, 12, 26}, {316, 18, 12, 26},
                       {364, 18, 12, 26}, {412, 18, 12, 26}, {460, 18, 12, 26}, {508, 18, 12, 26}}},
          .Greeting =        {241, 12, 69, 26},   // (552 - 69) div 2
          .Verdict =         {163, 11, 226, 40}}}, // (552 - 226) div 2, (63 - 40) div 2
@@ -121,44 +123,44 @@ const TScreenLayout Layouts[] = {
     // 1024 x 768: SH div 120 = 6, SH div 60 = 12, SH div 30 = 25, SH div 20 = 38, SH div 12 = 64.
     {.Screen = {1024, 768},
      .In = {.BaseFontSize = 24, .Client = {1024, 768},
-            .Label1 = {0, 45}, .Label2 = {202, 36},
-            .LabelIntPart = {172, 36}, .LabelNum = {153, 36}, .LabelDenom = {180, 36},
-            .LabelWork = {178, 36}, .Number = {16, 36},
+            .GreetingLabel = {0, 45}, .QuestionLabel = {202, 36},
+            .WholePartLabel = {172, 36}, .NumeratorLabel = {153, 36}, .DenominatorLabel = {180, 36},
+            .ProgressCaption = {178, 36}, .Number = {16, 36},
             .Field = {71, 39}, .Command = {107, 39},
             .Greeting = {92, 36}, .VerdictFontSize = 36, .Verdict = {302, 53}},
      .Out = {
          // side height 756, u = 24, side width 144
          .PictureUnit = 24, .BarPenWidth = 2,
-         .Label1FontSize = 30,                   // 247 div 8
+         .GreetingFontSize = 30,                   // 247 div 8
          .FieldFontSize = 20,
-         .PanelLeft =       {6, 6, 144, 756},
-         .PanelRight =      {874, 6, 144, 756},
+         .LeftPicturePanel =       {6, 6, 144, 756},
+         .RightPicturePanel =      {874, 6, 144, 756},
          .SideBox =         {1, 1, 142, 754},
-         .PanelTop =        {156, 6, 712, 247},  // 874 - 12 - 6 - 144 wide, 743 div 3 high
-         .PaintBox1 =       {1, 1, 710, 245},
-         .Label1 =          {0, 15, 0, 45},
-         .Label2 =          {255, 61, 202, 36},
+         .ExamplePanel =        {156, 6, 712, 247},  // 874 - 12 - 6 - 144 wide, 743 div 3 high
+         .ExampleBox =       {1, 1, 710, 245},
+         .GreetingLabel =          {0, 15, 0, 45},
+         .QuestionLabel =          {255, 61, 202, 36},
          // 356 wide, 1482 div 5 high; between 253 and 590: 253 + (337 - 296) div 2
-         .PanelAnswer =     {334, 273, 356, 296},
-         .GroupBoxAnswer =  {1, 1, 354, 294},
+         .AnswerPanel =     {334, 273, 356, 296},
+         .AnswerGroup =  {1, 1, 354, 294},
          // F = 24, s = (294 - 117 - 39 - 24) div 5 = 22; b = (356 - 180 - 71) div 3 = 35
-         .LabelIntPart =    {35, 47, 172, 36},
-         .LabelNum =        {35, 108, 153, 36},
-         .LabelDenom =      {35, 169, 180, 36},
-         .SpinEditIntPart = {250, 46, 71, 39},
-         .SpinEditNum =     {250, 107, 71, 39},
-         .SpinEditDen =     {250, 168, 71, 39},
+         .WholePartLabel =    {35, 47, 172, 36},
+         .NumeratorLabel =        {35, 108, 153, 36},
+         .DenominatorLabel =      {35, 169, 180, 36},
+         .AnswerWholePart = {250, 46, 71, 39},
+         .AnswerNumerator =     {250, 107, 71, 39},
+         .AnswerDenominator =     {250, 168, 71, 39},
          // c = (356 - 214) div 7 = 20
-         .BitBtn1 =         {60, 229, 107, 39},
-         .BitBtn2 =         {187, 229, 107, 39},
+         .OkButton =         {60, 229, 107, 39},
+         .NextButton =         {187, 229, 107, 39},
          // (768 - 296 - 247 - 64) div 2 = 80 high; the work row up from 762
-         .PanelHelp =       {156, 590, 712, 80},
-         .PanelWork =       {156, 682, 712, 80},
-         .LabelWork =       {12, 22, 178, 36},
+         .MessagePanel =       {156, 590, 712, 80},
+         .ProgressPanel =       {156, 682, 712, 80},
+         .ProgressCaption =       {12, 22, 178, 36},
          // (712 - 178 - 38) div 8 = 62 wide, 80 - 25 high, from 25 + 178 on
          .Marks = {{{203, 12, 62, 55}, {265, 12, 62, 55}, {327, 12, 62, 55}, {389, 12, 62, 55},
                     {451, 12, 62, 55}, {513, 12, 62, 55}, {575, 12, 62, 55}, {637, 12, 62, 55}}},
-         .Numbers = {{{226, 22, 16, 36}, {288, 22, 16, 36}, {350, 22, 16, 36}, {412, 22, 16, 36},
+         .ProgressNumbers = {{{226, 22, 16, 36}, {288, 22, 16, 36}, {350, 22, 16, 36}, {412, 22, 16, 36},
                       {474, 22, 16, 36}, {536, 22, 16, 36}, {598, 22, 16, 36}, {660, 22, 16, 36}}},
          .Greeting =        {310, 15, 92, 36},
          .Verdict =         {205, 13, 302, 53}}},
@@ -166,44 +168,44 @@ const TScreenLayout Layouts[] = {
     // 1280 x 1024: SH div 120 = 8, SH div 60 = 17, SH div 30 = 34, SH div 20 = 51, SH div 12 = 85.
     {.Screen = {1280, 1024},
      .In = {.BaseFontSize = 32, .Client = {1280, 1024},
-            .Label1 = {0, 61}, .Label2 = {271, 47},
-            .LabelIntPart = {231, 47}, .LabelNum = {205, 47}, .LabelDenom = {242, 47},
-            .LabelWork = {240, 47}, .Number = {22, 47},
+            .GreetingLabel = {0, 61}, .QuestionLabel = {271, 47},
+            .WholePartLabel = {231, 47}, .NumeratorLabel = {205, 47}, .DenominatorLabel = {242, 47},
+            .ProgressCaption = {240, 47}, .Number = {22, 47},
             .Field = {87, 49}, .Command = {140, 49},
             .Greeting = {124, 47}, .VerdictFontSize = 48, .Verdict = {403, 71}},
      .Out = {
          // side height 1007, u = 32, side width 192
          .PictureUnit = 32, .BarPenWidth = 3,
-         .Label1FontSize = 41,                   // 330 div 8
+         .GreetingFontSize = 41,                   // 330 div 8
          .FieldFontSize = 27,
-         .PanelLeft =       {8, 8, 192, 1007},
-         .PanelRight =      {1080, 8, 192, 1007},
+         .LeftPicturePanel =       {8, 8, 192, 1007},
+         .RightPicturePanel =      {1080, 8, 192, 1007},
          .SideBox =         {1, 1, 190, 1005},
-         .PanelTop =        {209, 8, 863, 330},  // 1080 - 17 - 8 - 192 wide, 990 div 3 high
-         .PaintBox1 =       {1, 1, 861, 328},
-         .Label1 =          {0, 20, 0, 61},
-         .Label2 =          {296, 82, 271, 47},
+         .ExamplePanel =        {209, 8, 863, 330},  // 1080 - 17 - 8 - 192 wide, 990 div 3 high
+         .ExampleBox =       {1, 1, 861, 328},
+         .GreetingLabel =          {0, 20, 0, 61},
+         .QuestionLabel =          {296, 82, 271, 47},
          // 863 div 2 wide, at 849 div 2; between 338 and 786: 338 + (448 - 396) div 2
-         .PanelAnswer =     {424, 364, 431, 396},
-         .GroupBoxAnswer =  {1, 1, 429, 394},
+         .AnswerPanel =     {424, 364, 431, 396},
+         .AnswerGroup =  {1, 1, 429, 394},
          // F = 32, s = (394 - 147 - 49 - 32) div 5 = 33; b = (431 - 242 - 87) div 3 = 34
-         .LabelIntPart =    {34, 66, 231, 47},
-         .LabelNum =        {34, 148, 205, 47},
-         .LabelDenom =      {34, 230, 242, 47},
-         .SpinEditIntPart = {310, 65, 87, 49},
-         .SpinEditNum =     {310, 147, 87, 49},
-         .SpinEditDen =     {310, 229, 87, 49},
+         .WholePartLabel =    {34, 66, 231, 47},
+         .NumeratorLabel =        {34, 148, 205, 47},
+         .DenominatorLabel =      {34, 230, 242, 47},
+         .AnswerWholePart = {310, 65, 87, 49},
+         .AnswerNumerator =     {310, 147, 87, 49},
+         .AnswerDenominator =     {310, 229, 87, 49},
          // c = (431 - 280) div 7 = 21
-         .BitBtn1 =         {63, 311, 140, 49},
-         .BitBtn2 =         {224, 311, 140, 49},
+         .OkButton =         {63, 311, 140, 49},
+         .NextButton =         {224, 311, 140, 49},
          // (1024 - 396 - 330 - 85) div 2 = 106 high; the work row up from 1015
-         .PanelHelp =       {209, 786, 863, 106},
-         .PanelWork =       {209, 909, 863, 106},
-         .LabelWork =       {17, 29, 240, 47},
+         .MessagePanel =       {209, 786, 863, 106},
+         .ProgressPanel =       {209, 909, 863, 106},
+         .ProgressCaption =       {17, 29, 240, 47},
          // (863 - 240 - 51) div 8 = 71 wide, 106 - 34 high, from 34 + 240 on
          .Marks = {{{274, 17, 71, 72}, {345, 17, 71, 72}, {416, 17, 71, 72}, {487, 17, 71, 72},
                     {558, 17, 71, 72}, {629, 17, 71, 72}, {700, 17, 71, 72}, {771, 17, 71, 72}}},
-         .Numbers = {{{298, 29, 22, 47}, {369, 29, 22, 47}, {440, 29, 22, 47}, {511, 29, 22, 47},
+         .ProgressNumbers = {{{298, 29, 22, 47}, {369, 29, 22, 47}, {440, 29, 22, 47}, {511, 29, 22, 47},
                       {582, 29, 22, 47}, {653, 29, 22, 47}, {724, 29, 22, 47}, {795, 29, 22, 47}}},
          .Greeting =        {369, 20, 124, 47},
          .Verdict =         {230, 17, 403, 71}}},
@@ -211,44 +213,44 @@ const TScreenLayout Layouts[] = {
     // 1920 x 1080: SH div 120 = 9, SH div 60 = 18, SH div 30 = 36, SH div 20 = 54, SH div 12 = 90.
     {.Screen = {1920, 1080},
      .In = {.BaseFontSize = 33, .Client = {1920, 1080},
-            .Label1 = {0, 63}, .Label2 = {277, 49},
-            .LabelIntPart = {237, 49}, .LabelNum = {210, 49}, .LabelDenom = {247, 49},
-            .LabelWork = {245, 49}, .Number = {22, 49},
+            .GreetingLabel = {0, 63}, .QuestionLabel = {277, 49},
+            .WholePartLabel = {237, 49}, .NumeratorLabel = {210, 49}, .DenominatorLabel = {247, 49},
+            .ProgressCaption = {245, 49}, .Number = {22, 49},
             .Field = {89, 50}, .Command = {145, 50},
             .Greeting = {127, 49}, .VerdictFontSize = 49, .Verdict = {409, 72}},
      .Out = {
          // side height 1062, u = 34, side width 204
          .PictureUnit = 34, .BarPenWidth = 3,
-         .Label1FontSize = 43,                   // 348 div 8
+         .GreetingFontSize = 43,                   // 348 div 8
          .FieldFontSize = 28,
-         .PanelLeft =       {9, 9, 204, 1062},
-         .PanelRight =      {1707, 9, 204, 1062},
+         .LeftPicturePanel =       {9, 9, 204, 1062},
+         .RightPicturePanel =      {1707, 9, 204, 1062},
          .SideBox =         {1, 1, 202, 1060},
-         .PanelTop =        {222, 9, 1476, 348}, // 1707 - 18 - 9 - 204 wide, 1044 div 3 high
-         .PaintBox1 =       {1, 1, 1474, 346},
-         .Label1 =          {0, 21, 0, 63},
-         .Label2 =          {599, 87, 277, 49},
+         .ExamplePanel =        {222, 9, 1476, 348}, // 1707 - 18 - 9 - 204 wide, 1044 div 3 high
+         .ExampleBox =       {1, 1, 1474, 346},
+         .GreetingLabel =          {0, 21, 0, 63},
+         .QuestionLabel =          {599, 87, 277, 49},
          // 738 wide, 2088 div 5 high; between 357 and 829: 357 + (472 - 417) div 2
-         .PanelAnswer =     {591, 384, 738, 417},
-         .GroupBoxAnswer =  {1, 1, 736, 415},
+         .AnswerPanel =     {591, 384, 738, 417},
+         .AnswerGroup =  {1, 1, 736, 415},
          // F = 33, s = (415 - 150 - 50 - 33) div 5 = 36; b = (738 - 247 - 89) div 3 = 134
-         .LabelIntPart =    {134, 69, 237, 49},
-         .LabelNum =        {134, 155, 210, 49},
-         .LabelDenom =      {134, 241, 247, 49},
-         .SpinEditIntPart = {515, 69, 89, 50},
-         .SpinEditNum =     {515, 155, 89, 50},
-         .SpinEditDen =     {515, 241, 89, 50},
+         .WholePartLabel =    {134, 69, 237, 49},
+         .NumeratorLabel =        {134, 155, 210, 49},
+         .DenominatorLabel =      {134, 241, 247, 49},
+         .AnswerWholePart = {515, 69, 89, 50},
+         .AnswerNumerator =     {515, 155, 89, 50},
+         .AnswerDenominator =     {515, 241, 89, 50},
          // c = (738 - 290) div 7 = 64
-         .BitBtn1 =         {192, 327, 145, 50},
-         .BitBtn2 =         {401, 327, 145, 50},
+         .OkButton =         {192, 327, 145, 50},
+         .NextButton =         {401, 327, 145, 50},
          // (1080 - 417 - 348 - 90) div 2 = 112 high; the work row up from 1071
-         .PanelHelp =       {222, 829, 1476, 112},
-         .PanelWork =       {222, 959, 1476, 112},
-         .LabelWork =       {18, 31, 245, 49},
+         .MessagePanel =       {222, 829, 1476, 112},
+         .ProgressPanel =       {222, 959, 1476, 112},
+         .ProgressCaption =       {18, 31, 245, 49},
          // (1476 - 245 - 54) div 8 = 147 wide, 112 - 36 high, from 36 + 245 on
          .Marks = {{{281, 18, 147, 76}, {428, 18, 147, 76}, {575, 18, 147, 76}, {722, 18, 147, 76},
                     {869, 18, 147, 76}, {1016, 18, 147, 76}, {1163, 18, 147, 76}, {1310, 18, 147, 76}}},
-         .Numbers = {{{343, 31, 22, 49}, {490, 31, 22, 49}, {637, 31, 22, 49}, {784, 31, 22, 49},
+         .ProgressNumbers = {{{343, 31, 22, 49}, {490, 31, 22, 49}, {637, 31, 22, 49}, {784, 31, 22, 49},
                       {931, 31, 22, 49}, {1078, 31, 22, 49}, {1225, 31, 22, 49}, {1372, 31, 22, 49}}},
          .Greeting =        {674, 21, 127, 49},
          .Verdict =         {533, 20, 409, 72}}},
@@ -290,18 +292,18 @@ class LessonLayout : public ProgramFixture {
         EXPECT_EQ(Program.State.Sizes.BaseFontSize, In.BaseFontSize) << "the greeting's base size";
         EXPECT_EQ((TSize{LessonWindow->ClientWidth(), LessonWindow->ClientHeight()}), In.Client)
             << "client area";
-        EXPECT_EQ(SizeOf(LessonWindow->Label2), In.Label2) << "Label2";
-        EXPECT_EQ(SizeOf(LessonWindow->LabelIntPart), In.LabelIntPart) << "LabelIntPart";
-        EXPECT_EQ(SizeOf(LessonWindow->LabelNum), In.LabelNum) << "LabelNum";
-        EXPECT_EQ(SizeOf(LessonWindow->LabelDenom), In.LabelDenom) << "LabelDenom";
-        EXPECT_EQ(SizeOf(LessonWindow->LabelWork), In.LabelWork) << "LabelWork";
+        EXPECT_EQ(SizeOf(LessonWindow->QuestionLabel), In.QuestionLabel) << "Label2";
+        EXPECT_EQ(SizeOf(LessonWindow->WholePartLabel), In.WholePartLabel) << "LabelIntPart";
+        EXPECT_EQ(SizeOf(LessonWindow->NumeratorLabel), In.NumeratorLabel) << "LabelNum";
+        EXPECT_EQ(SizeOf(LessonWindow->DenominatorLabel), In.DenominatorLabel) << "LabelDenom";
+        EXPECT_EQ(SizeOf(LessonWindow->ProgressCaption), In.ProgressCaption) << "LabelWork";
         for (int Mark = 1; Mark <= 8; ++Mark)
-            EXPECT_EQ(SizeOf(LessonWindow->ProgressLabel(Mark)), In.Number) << "LabelP" << Mark;
+            EXPECT_EQ(SizeOf(LessonWindow->ProgressNumber(Mark)), In.Number) << "LabelP" << Mark;
         for (const TSpinEdit* Field :
-             {LessonWindow->SpinEditIntPart, LessonWindow->SpinEditNum, LessonWindow->SpinEditDen})
+             {LessonWindow->AnswerWholePart, LessonWindow->AnswerNumerator, LessonWindow->AnswerDenominator})
             EXPECT_EQ(SizeOf(Field), In.Field) << Field->objectName().toStdString();
-        EXPECT_EQ(SizeOf(LessonWindow->BitBtn1), In.Command) << "BitBtn1";
-        EXPECT_EQ(SizeOf(LessonWindow->BitBtn2), In.Command) << "BitBtn2";
+        EXPECT_EQ(SizeOf(LessonWindow->OkButton), In.Command) << "BitBtn1";
+        EXPECT_EQ(SizeOf(LessonWindow->NextButton), In.Command) << "BitBtn2";
     }
 
     // Every control that the creation places, and every font it sets.
@@ -319,35 +321,36 @@ class LessonLayout : public ProgramFixture {
             const QWidget* Control;
             TRect Expected;
         } Controls[] = {
-            {"PanelLeft", LessonWindow->PanelLeft, Out.PanelLeft},
-            {"Shape1", LessonWindow->Shape1, Out.SideBox},
-            {"PaintBoxLeft", LessonWindow->PaintBoxLeft, Out.SideBox},
-            {"PanelRight", LessonWindow->PanelRight, Out.PanelRight},
-            {"Shape2", LessonWindow->Shape2, Out.SideBox},
-            {"PaintBoxRight", LessonWindow->PaintBoxRight, Out.SideBox},
-            {"PanelTop", LessonWindow->PanelTop, Out.PanelTop},
-            {"PaintBox1", LessonWindow->PaintBox1, Out.PaintBox1},
-            {"Label2", LessonWindow->Label2, Out.Label2},
-            {"PanelAnswer", LessonWindow->PanelAnswer, Out.PanelAnswer},
-            {"GroupBoxAnswer", LessonWindow->GroupBoxAnswer, Out.GroupBoxAnswer},
-            {"LabelIntPart", LessonWindow->LabelIntPart, Out.LabelIntPart},
-            {"LabelNum", LessonWindow->LabelNum, Out.LabelNum},
-            {"LabelDenom", LessonWindow->LabelDenom, Out.LabelDenom},
-            {"SpinEditIntPart", LessonWindow->SpinEditIntPart, Out.SpinEditIntPart},
-            {"SpinEditNum", LessonWindow->SpinEditNum, Out.SpinEditNum},
-            {"SpinEditDen", LessonWindow->SpinEditDen, Out.SpinEditDen},
-            {"BitBtn1", LessonWindow->BitBtn1, Out.BitBtn1},
-            {"BitBtn2", LessonWindow->BitBtn2, Out.BitBtn2},
-            {"PanelHelp", LessonWindow->PanelHelp, Out.PanelHelp},
-            {"PanelWork", LessonWindow->PanelWork, Out.PanelWork},
-            {"LabelWork", LessonWindow->LabelWork, Out.LabelWork},
+            {"PanelLeft", LessonWindow->LeftPicturePanel, Out.LeftPicturePanel},
+            {"Shape1", LessonWindow->LeftPictureFrame, Out.SideBox},
+            {"PaintBoxLeft", LessonWindow->LeftPicture, Out.SideBox},
+            {"PanelRight", LessonWindow->RightPicturePanel, Out.RightPicturePanel},
+            {"Shape2", LessonWindow->RightPictureFrame, Out.SideBox},
+            {"PaintBoxRight", LessonWindow->RightPicture, Out.SideBox},
+            {"PanelTop", LessonWindow->ExamplePanel, Out.ExamplePanel},
+            {"PaintBox1", LessonWindow->ExampleBox, Out.ExampleBox},
+            {"Label2", LessonWindow->QuestionLabel, Out.QuestionLabel},
+            {"PanelAnswer", LessonWindow->AnswerPanel, Out.AnswerPanel},
+            {"GroupBoxAnswer", LessonWindow->AnswerGroup, Out.AnswerGroup},
+            {"LabelIntPart", LessonWindow->WholePartLabel, Out.WholePartLabel},
+            {"LabelNum", LessonWindow->NumeratorLabel, Out.NumeratorLabel},
+            {"LabelDenom", LessonWindow->DenominatorLabel, Out.DenominatorLabel},
+            {"SpinEditIntPart", LessonWindow->AnswerWholePart, Out.AnswerWholePart},
+            {"SpinEditNum", LessonWindow->AnswerNumerator, Out.AnswerNumerator},
+            {"SpinEditDen", LessonWindow->AnswerDenominator, Out.AnswerDenominator},
+            {"BitBtn1", LessonWindow->OkButton, Out.OkButton},
+            {"BitBtn2", LessonWindow->NextButton, Out.NextButton},
+            {"PanelHelp", LessonWindow->MessagePanel, Out.MessagePanel},
+            {"PanelWork", LessonWindow->ProgressPanel, Out.ProgressPanel},
+            {"LabelWork", LessonWindow->ProgressCaption, Out.ProgressCaption},
         };
         for (const auto& Control : Controls)
             EXPECT_EQ(RectOf(Control.Control), Control.Expected) << Control.Name;
         for (int Mark = 1; Mark <= 8; ++Mark) {
             const auto Index = static_cast<std::size_t>(Mark - 1);
             EXPECT_EQ(RectOf(LessonWindow->ProgressShape(Mark)), Out.Marks[Index]) << "ShapeP" << Mark;
-            EXPECT_EQ(RectOf(LessonWindow->ProgressLabel(Mark)), Out.Numbers[Index]) << "LabelP" << Mark;
+            EXPECT_EQ(RectOf(LessonWindow->ProgressNumber(Mark)), Out.ProgressNumbers[Index])
+                << "LabelP" << Mark;
         }
 
         const int Base = Row->In.BaseFontSize;
@@ -356,20 +359,20 @@ class LessonLayout : public ProgramFixture {
             const QWidget* Control;
             int PointSize;
         } Fonts[] = {
-            {"Label2", LessonWindow->Label2, Base},
-            {"GroupBoxAnswer", LessonWindow->GroupBoxAnswer, Base},
-            {"LabelIntPart", LessonWindow->LabelIntPart, Base},
-            {"LabelNum", LessonWindow->LabelNum, Base},
-            {"LabelDenom", LessonWindow->LabelDenom, Base},
-            {"SpinEditIntPart", LessonWindow->SpinEditIntPart, Out.FieldFontSize},
-            {"SpinEditNum", LessonWindow->SpinEditNum, Out.FieldFontSize},
-            {"SpinEditDen", LessonWindow->SpinEditDen, Out.FieldFontSize},
-            {"LabelWork", LessonWindow->LabelWork, Base},
+            {"Label2", LessonWindow->QuestionLabel, Base},
+            {"GroupBoxAnswer", LessonWindow->AnswerGroup, Base},
+            {"LabelIntPart", LessonWindow->WholePartLabel, Base},
+            {"LabelNum", LessonWindow->NumeratorLabel, Base},
+            {"LabelDenom", LessonWindow->DenominatorLabel, Base},
+            {"SpinEditIntPart", LessonWindow->AnswerWholePart, Out.FieldFontSize},
+            {"SpinEditNum", LessonWindow->AnswerNumerator, Out.FieldFontSize},
+            {"SpinEditDen", LessonWindow->AnswerDenominator, Out.FieldFontSize},
+            {"LabelWork", LessonWindow->ProgressCaption, Base},
         };
         for (const auto& Font : Fonts)
             EXPECT_EQ(Font.Control->font().pointSize(), Font.PointSize) << Font.Name;
         for (int Mark = 1; Mark <= 8; ++Mark)
-            EXPECT_EQ(LessonWindow->ProgressLabel(Mark)->font().pointSize(), Base) << "LabelP" << Mark;
+            EXPECT_EQ(LessonWindow->ProgressNumber(Mark)->font().pointSize(), Base) << "LabelP" << Mark;
     }
 };
 
@@ -377,9 +380,9 @@ TEST_F(LessonLayout, AtCreation) {
     ExpectMeasuredInputs();
     ExpectCreationLayout();
     // The greeting's size until a lesson gives it the pupil's name.
-    EXPECT_EQ(LessonWindow->Label1->font().pointSize(), Row->Out.Label1FontSize);
-    EXPECT_EQ(SizeOf(LessonWindow->Label1), Row->In.Label1);
-    EXPECT_EQ(RectOf(LessonWindow->Label1), Row->Out.Label1);
+    EXPECT_EQ(LessonWindow->GreetingLabel->font().pointSize(), Row->Out.GreetingFontSize);
+    EXPECT_EQ(SizeOf(LessonWindow->GreetingLabel), Row->In.GreetingLabel);
+    EXPECT_EQ(RectOf(LessonWindow->GreetingLabel), Row->Out.GreetingLabel);
 }
 
 TEST_F(LessonLayout, ShownForALessonNothingMovesAndTheTextsAreCentred) {
@@ -390,14 +393,14 @@ TEST_F(LessonLayout, ShownForALessonNothingMovesAndTheTextsAreCentred) {
     ExpectMeasuredInputs();
     ExpectCreationLayout();
 
-    EXPECT_EQ(LessonWindow->Label1->font().pointSize(), Row->In.BaseFontSize);
-    EXPECT_EQ(SizeOf(LessonWindow->Label1), Row->In.Greeting);
-    EXPECT_EQ(RectOf(LessonWindow->Label1), Row->Out.Greeting) << "the greeting";
+    EXPECT_EQ(LessonWindow->GreetingLabel->font().pointSize(), Row->In.BaseFontSize);
+    EXPECT_EQ(SizeOf(LessonWindow->GreetingLabel), Row->In.Greeting);
+    EXPECT_EQ(RectOf(LessonWindow->GreetingLabel), Row->Out.Greeting) << "the greeting";
 
     LessonWindow->ShowMessage(TLessonColour::Green, VerdictRight, TLessonColour::White,
                               Row->In.VerdictFontSize);
-    EXPECT_EQ(SizeOf(LessonWindow->LabelMessage), Row->In.Verdict);
-    EXPECT_EQ(RectOf(LessonWindow->LabelMessage), Row->Out.Verdict) << "the verdict";
+    EXPECT_EQ(SizeOf(LessonWindow->MessageLabel), Row->In.Verdict);
+    EXPECT_EQ(RectOf(LessonWindow->MessageLabel), Row->Out.Verdict) << "the verdict";
 }
 
 } // namespace

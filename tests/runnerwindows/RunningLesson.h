@@ -10,7 +10,7 @@
 class RunningLesson : public ProgramFixture {
   protected:
     // The window the tests drive.
-    TLessonForm* const Form = Program.Windows.Lesson;
+    TLessonWindow* const Form = Program.Windows.Lesson;
     // The lesson the window runs, as the runner's steps leave it.
     const TLessonRun& Run = Program.State.Lesson;
 

@@ -4,18 +4,18 @@
 // and the mouse and the keyboard as a pupil uses them. The windows' headers are all here, so that a test
 // reaches each window as its own type.
 
-#include "app/FormAbout.h"
-#include "app/FormLabel.h"
-#include "app/FormMainMenu.h"
-#include "app/hi.h"
-#include "app/MainForm1.h"
+#include "app/AboutWindow.h"
+#include "app/ChooserWindow.h"
+#include "app/CreditsWindow.h"
+#include "app/GreetingWindow.h"
 #include "app/ProgramStart.h"
-#include "results/FormResume.h"
-#include "results/restart.h"
-#include "results/results.h"
-#include "runner/LessonForm.h"
+#include "app/TitleWindow.h"
+#include "results/ContinueDialog.h"
+#include "results/ResultsWindow.h"
+#include "results/SummaryWindow.h"
 #include "runner/LessonOutcome.h"
 #include "runner/LessonRunner.h"
+#include "runner/LessonWindow.h"
 #include "support/LessonPrinting.h"
 #include "support/MixedNumberPrinting.h"
 #include "support/QtPrinting.h"
@@ -181,15 +181,15 @@ class ProgramFixture : public testing::Test {
     // Made with the fixture, so that every test and its SetUp see the one program; gone after TearDown.
     TProgram& Program = CreateProgramWindows();
     // The windows by shorter names.
-    TMainForm1* const Title = Program.Windows.Title;
-    TFormMainMenu* const Chooser = Program.Windows.Chooser;
-    TForm3* const Greeting = Program.Windows.Greeting;
-    TLessonForm* const LessonWindow = Program.Windows.Lesson;
-    TFormResume* const Summary = Program.Windows.Summary;
-    TFormResults* const Results = Program.Windows.Results;
-    TFormRestart* const Continue = Program.Windows.Continue;
-    TFormLabel* const Credits = Program.Windows.Credits;
-    TFormAbout* const About = Program.Windows.About;
+    TTitleWindow* const Title = Program.Windows.Title;
+    TChooserWindow* const Chooser = Program.Windows.Chooser;
+    TGreetingWindow* const Greeting = Program.Windows.Greeting;
+    TLessonWindow* const LessonWindow = Program.Windows.Lesson;
+    TSummaryWindow* const Summary = Program.Windows.Summary;
+    TResultsWindow* const Results = Program.Windows.Results;
+    TContinueDialog* const Continue = Program.Windows.Continue;
+    TCreditsWindow* const Credits = Program.Windows.Credits;
+    TAboutWindow* const About = Program.Windows.About;
 
     void SetUp() override { WaitActive(Title); }
     void TearDown() override { EndStartedProgram(); }
@@ -198,7 +198,7 @@ class ProgramFixture : public testing::Test {
 
     // The pupil's first step: Start on the title window, which goes for good and leaves the chooser.
     void StartAtChooser() {
-        Click(Title->BitBtn1);
+        Click(Title->StartButton);
         WaitActive(Chooser);
     }
 

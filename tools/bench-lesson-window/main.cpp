@@ -12,8 +12,8 @@
 #include "app/ProgramStart.h"
 #include "lessons/LessonContract.h"
 #include "random/RandomSource.h"
-#include "runner/LessonForm.h"
 #include "runner/LessonRunner.h"
+#include "runner/LessonWindow.h"
 #include "toolkit/OffscreenScreen.h"
 #include "toolkit/Screen.h"
 
@@ -78,13 +78,13 @@ double ProcessorSeconds() {
 // A new example with a mixed number on both sides, so that the answer drawn is the widest there is.
 void NewExample(TProgram& Program) {
     TLessonRun& Run = Program.State.Lesson;
-    TLessonForm& Window = *Program.Windows.Lesson;
+    TLessonWindow& Window = *Program.Windows.Lesson;
     // Through the runner's own steps: a right answer and Next, or a fresh lesson after the eighth example
     // (the eighth Next would hand over to the summary, which is not what is measured here).
     if (Run.Step == TLessonStep::Awaiting) {
-        Window.SpinEditIntPart->setValue(Run.Example.Solution.Whole);
-        Window.SpinEditNum->setValue(Run.Example.Solution.Num);
-        Window.SpinEditDen->setValue(Run.Example.Solution.Den);
+        Window.AnswerWholePart->setValue(Run.Example.Solution.Whole);
+        Window.AnswerNumerator->setValue(Run.Example.Solution.Num);
+        Window.AnswerDenominator->setValue(Run.Example.Solution.Den);
         JudgeAnswer(Run, Window);
     }
     if (Run.Step == TLessonStep::Solved && Run.ExampleNo < 8)
@@ -103,10 +103,10 @@ void NewExample(TProgram& Program) {
     Window.DrawExample();
 }
 
-void Enter(TLessonForm& Window, const TMixedNumber& Answer) {
-    Window.SpinEditIntPart->setValue(Answer.Whole);
-    Window.SpinEditNum->setValue(Answer.Num);
-    Window.SpinEditDen->setValue(Answer.Den);
+void Enter(TLessonWindow& Window, const TMixedNumber& Answer) {
+    Window.AnswerWholePart->setValue(Answer.Whole);
+    Window.AnswerNumerator->setValue(Answer.Num);
+    Window.AnswerDenominator->setValue(Answer.Den);
 }
 
 } // namespace
@@ -139,7 +139,7 @@ int main(int argc, char** argv) {
     Program.State.Random.Seed(1);
     OpenLessonWindow(Program, 1, "Маша");
     const TLessonRun& Run = Program.State.Lesson;
-    TLessonForm* const Window = Program.Windows.Lesson;
+    TLessonWindow* const Window = Program.Windows.Lesson;
     QElapsedTimer Waited;
     Waited.start();
     while (Run.ExampleNo != 1 && Waited.elapsed() < 5000)
@@ -153,22 +153,22 @@ int main(int argc, char** argv) {
 
     TPaintWatch Watch;
     for (QWidget* Widget :
-         {static_cast<QWidget*>(Window->LabelMessage), static_cast<QWidget*>(Window->PaintBox1)})
+         {static_cast<QWidget*>(Window->MessageLabel), static_cast<QWidget*>(Window->ExampleBox)})
         Widget->installEventFilter(&Watch);
     // The timers would paint in between; they are measured on their own below.
-    Window->Timer2->stop();
-    Window->Timer3->stop();
+    Window->PromptScroller->stop();
+    Window->RedrawTimer->stop();
 
     std::vector<double> Right, Wrong, Redraw, RedrawDrawing;
     const TMixedNumber& Solution = Run.Example.Solution;
     for (int Iteration = 0; Iteration < Iterations; ++Iteration) {
         NewExample(Program);
-        Window->Timer3->stop();
+        Window->RedrawTimer->stop();
         Enter(*Window, {Solution.Whole + 1, Solution.Num, Solution.Den});
         Settle();
         Watch.Painted = false;
         auto Start = Clock::now();
-        QTest::mouseClick(Window->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(Window->OkButton, Qt::LeftButton);
         WaitForPaint(Watch);
         Wrong.push_back(Milliseconds(Clock::now() - Start));
 
@@ -176,14 +176,14 @@ int main(int argc, char** argv) {
         Settle();
         Watch.Painted = false;
         Start = Clock::now();
-        QTest::mouseClick(Window->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(Window->OkButton, Qt::LeftButton);
         WaitForPaint(Watch);
         Right.push_back(Milliseconds(Clock::now() - Start));
 
         Settle();
         Watch.Painted = false;
         Start = Clock::now();
-        Window->Timer3Timer();
+        Window->OnRedrawTick();
         RedrawDrawing.push_back(Milliseconds(Clock::now() - Start));
         WaitForPaint(Watch);
         Redraw.push_back(Milliseconds(Clock::now() - Start));

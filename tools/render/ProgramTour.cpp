@@ -1,19 +1,19 @@
 #include "tools/render/ProgramTour.h"
 
-#include "app/FormAbout.h"
-#include "app/FormLabel.h"
-#include "app/FormMainMenu.h"
-#include "app/hi.h"
-#include "app/MainForm1.h"
+#include "app/AboutWindow.h"
+#include "app/ChooserWindow.h"
+#include "app/CreditsWindow.h"
+#include "app/GreetingWindow.h"
 #include "app/ProgramStart.h"
+#include "app/TitleWindow.h"
 #include "lessons/LessonContract.h"
 #include "random/RandomSource.h"
-#include "results/FormResume.h"
-#include "results/restart.h"
-#include "results/results.h"
+#include "results/ContinueDialog.h"
 #include "results/ResultStore.h"
-#include "runner/LessonForm.h"
+#include "results/ResultsWindow.h"
+#include "results/SummaryWindow.h"
 #include "runner/LessonRunner.h"
+#include "runner/LessonWindow.h"
 #include "toolkit/Program.h"
 
 #include <QApplication>
@@ -133,30 +133,30 @@ void TProgramTour::Shot(QWidget* Window, const char* Name, const std::string& St
 
 // Topic T and lesson button B of the chooser (B 0 for the topics that pick their one lesson), then OK.
 void TProgramTour::PickLesson(int Topic, int Button) {
-    TFormMainMenu* Chooser = Program.Windows.Chooser;
+    TChooserWindow* Chooser = Program.Windows.Chooser;
     WaitShown(Chooser, "the chooser");
-    ClickChoice(Chooser->Topic(Topic));
+    ClickChoice(Chooser->TopicButton(Topic));
     if (Button != 0) ClickChoice(Chooser->LessonButton(Button));
-    Click(Chooser->BitBtn1);
+    Click(Chooser->StartButton);
     WaitShown(Program.Windows.Greeting, "the greeting");
 }
 
 // The greeting's name and OK; returns when the lesson window shows the first example.
 void TProgramTour::StartLessonAs(const QString& Name) {
-    TForm3* Greeting = Program.Windows.Greeting;
+    TGreetingWindow* Greeting = Program.Windows.Greeting;
     WaitShown(Greeting, "the greeting");
-    Type(Greeting->Edit1, Name);
-    Click(Greeting->BitBtn1);
+    Type(Greeting->NameField, Name);
+    Click(Greeting->OkButton);
     WaitShown(Program.Windows.Lesson, "the lesson window");
     WaitFor([this] { return FirstExampleAwaits(); }, "the lesson did not start");
 }
 
 void TProgramTour::EnterAnswer(const TMixedNumber& Answer) {
-    TLessonForm* Lesson = Program.Windows.Lesson;
-    Lesson->SpinEditIntPart->setValue(Answer.Whole);
-    Lesson->SpinEditNum->setValue(Answer.Num);
-    Lesson->SpinEditDen->setValue(Answer.Den);
-    Click(Lesson->BitBtn1);
+    TLessonWindow* Lesson = Program.Windows.Lesson;
+    Lesson->AnswerWholePart->setValue(Answer.Whole);
+    Lesson->AnswerNumerator->setValue(Answer.Num);
+    Lesson->AnswerDenominator->setValue(Answer.Den);
+    Click(Lesson->OkButton);
 }
 
 // The current example replaced by A Operation B after the runner made a real one, and drawn again: the
@@ -167,7 +167,7 @@ void TProgramTour::SetExample(const TMixedNumber& A, TOperation Operation, const
     Example.OperandB = B;
     Example.Operation = Operation;
     Example.Solution = ComputeSolution(Example);
-    TLessonForm* Lesson = Program.Windows.Lesson;
+    TLessonWindow* Lesson = Program.Windows.Lesson;
     Lesson->DrawOperandPictures();
     Lesson->ClearExampleArea();
     Lesson->DrawExample();
@@ -195,7 +195,7 @@ void TProgramTour::PlayLesson(TLessonPlan Plan) {
         }
         EnterAnswer(Solution);
         if (Run.Step != TLessonStep::Solved) Fail("the right answer was not taken");
-        Click(Program.Windows.Lesson->BitBtn2);
+        Click(Program.Windows.Lesson->NextButton);
     }
     if (Plan.Errors + Plan.WholePartMisses + Plan.ReductionMisses != 0)
         Fail("lesson " + std::to_string(Program.State.Choice.LessonNo) +
@@ -215,29 +215,29 @@ void TProgramTour::ExpectMark(const std::string& Mark) {
 }
 
 void TProgramTour::TitleAndAbout() {
-    TMainForm1* Title = Program.Windows.Title;
+    TTitleWindow* Title = Program.Windows.Title;
     WaitShown(Title, "the title window");
     // A real tick seeds from the time of day; this one draws from a fixed seed, and no later tick comes.
-    Title->Timer1->stop();
+    Title->AnimationTimer->stop();
     Program.State.Random.Seed(TourSeed);
     Title->DrawAnimation();
     Shot(Title, "title-window", "tick");
 
-    TFormAbout* About = Program.Windows.About;
-    Title->N5->trigger();
+    TAboutWindow* About = Program.Windows.About;
+    Title->AboutItem->trigger();
     WaitShown(About, "the about window");
     Shot(About, "about-window", "open");
-    Click(About->BitBtn1);
+    Click(About->CloseButton);
     if (About->isVisible()) Fail("the about window's cross did not close it");
     Title->activateWindow();
     WaitShown(Title, "the title window");
 }
 
 void TProgramTour::ChooserAndGreeting() {
-    TFormMainMenu* Chooser = Program.Windows.Chooser;
-    TForm3* Greeting = Program.Windows.Greeting;
-    TFormRestart* Continue = Program.Windows.Continue;
-    Click(Program.Windows.Title->BitBtn1);
+    TChooserWindow* Chooser = Program.Windows.Chooser;
+    TGreetingWindow* Greeting = Program.Windows.Greeting;
+    TContinueDialog* Continue = Program.Windows.Continue;
+    Click(Program.Windows.Title->StartButton);
     WaitShown(Chooser, "the chooser");
     Shot(Chooser, "chooser", "no-topic");
 
@@ -250,28 +250,28 @@ void TProgramTour::ChooserAndGreeting() {
     Choose(Continue->WhatNext->Choice(TWhatNext::OtherLesson), Continue->WhatNext->OkButton);
 
     WaitShown(Chooser, "the chooser");
-    ClickChoice(Chooser->Topic(2));
+    ClickChoice(Chooser->TopicButton(2));
     ClickChoice(Chooser->LessonButton(4));
-    if (Program.State.Choice.LessonNo != 9 || !Chooser->BitBtn1->isEnabled())
+    if (Program.State.Choice.LessonNo != 9 || !Chooser->StartButton->isEnabled())
         Fail("topic 2 and its fourth lesson did not pick 9");
     Shot(Chooser, "chooser", "topic-2-lesson-9");
-    ClickChoice(Chooser->Topic(7));
+    ClickChoice(Chooser->TopicButton(7));
     if (Program.State.Choice.LessonNo != 19) Fail("topic 7 did not pick lesson 19");
     Shot(Chooser, "chooser", "topic-7");
 
     // Lesson 5 mixes whole parts and fractions, so every kind of shortcoming has its chance.
     PickLesson(1, 5);
     Shot(Greeting, "greeting", "empty");
-    Type(Greeting->Edit1, LongName);
-    if (Greeting->Edit1->text().size() >= LongName.size()) Fail("the long name was not stopped");
+    Type(Greeting->NameField, LongName);
+    if (Greeting->NameField->text().size() >= LongName.size()) Fail("the long name was not stopped");
     Shot(Greeting, "greeting", "long-name");
 }
 
 void TProgramTour::LessonWindowStates() {
-    TLessonForm* Lesson = Program.Windows.Lesson;
-    TFormRestart* Continue = Program.Windows.Continue;
+    TLessonWindow* Lesson = Program.Windows.Lesson;
+    TContinueDialog* Continue = Program.Windows.Continue;
     // The name at the greeting's limit, greeted by the lesson window.
-    Click(Program.Windows.Greeting->BitBtn1);
+    Click(Program.Windows.Greeting->OkButton);
     WaitShown(Lesson, "the lesson window");
     WaitFor([this] { return FirstExampleAwaits(); }, "the lesson did not start");
     Lesson->StopPromptScroller();
@@ -289,14 +289,14 @@ void TProgramTour::LessonWindowStates() {
     EnterAnswer(Solution);
     Shot(Lesson, "lesson-window", "right");
 
-    Click(Lesson->BitBtn2);
+    Click(Lesson->NextButton);
     Lesson->StopPromptScroller();
     SetExample({3, 5, 6}, TOperation::Subtract, {1, 1, 3});
     EnterAnswer({2, 3, 6});
     Shot(Lesson, "lesson-window", "shortcoming");
     EnterAnswer(Solution);
 
-    Click(Lesson->BitBtn2);
+    Click(Lesson->NextButton);
     Lesson->StopPromptScroller();
     SetExample({1, 1, 2}, TOperation::Multiply, {2, 2, 3});
     EnterAnswer({3, 1, 2});
@@ -309,8 +309,8 @@ void TProgramTour::LessonWindowStates() {
 }
 
 void TProgramTour::CreditsDuringALesson() {
-    TLessonForm* Lesson = Program.Windows.Lesson;
-    TFormLabel* Credits = Program.Windows.Credits;
+    TLessonWindow* Lesson = Program.Windows.Lesson;
+    TCreditsWindow* Credits = Program.Windows.Credits;
     QWidget* Focused = QApplication::focusWidget();
     Type(Focused != nullptr ? Focused : Lesson, QStringLiteral("credit"));
     WaitShown(Credits, "the credits window");
@@ -322,11 +322,11 @@ void TProgramTour::CreditsDuringALesson() {
 }
 
 void TProgramTour::SummariesAndResults() {
-    TForm3* Greeting = Program.Windows.Greeting;
-    TLessonForm* Lesson = Program.Windows.Lesson;
-    TFormResume* Summary = Program.Windows.Summary;
-    TFormResults* Results = Program.Windows.Results;
-    TFormRestart* Continue = Program.Windows.Continue;
+    TGreetingWindow* Greeting = Program.Windows.Greeting;
+    TLessonWindow* Lesson = Program.Windows.Lesson;
+    TSummaryWindow* Summary = Program.Windows.Summary;
+    TResultsWindow* Results = Program.Windows.Results;
+    TContinueDialog* Continue = Program.Windows.Continue;
 
     StartLessonAs(QStringLiteral("Маша"));
     CreditsDuringALesson();
@@ -397,8 +397,8 @@ void TProgramTour::SummariesAndResults() {
     Choose(Results->WhatNext->Choice(TWhatNext::Repeat), Results->WhatNext->OkButton);
     WaitShown(Greeting, "the greeting");
     QGuiApplication::clipboard()->setText(LongName);
-    QTest::keyClick(Greeting->Edit1, Qt::Key_V, Qt::ControlModifier);
-    if (Greeting->Edit1->text() != LongName) Fail("the pasted name was not taken whole");
+    QTest::keyClick(Greeting->NameField, Qt::Key_V, Qt::ControlModifier);
+    if (Greeting->NameField->text() != LongName) Fail("the pasted name was not taken whole");
     StartLessonAs({});
     Lesson->StopPromptScroller();
     Shot(Lesson, "lesson-window", "pasted-name");

@@ -55,7 +55,7 @@ TEST_F(Density, TheScreenIsTheOneAskedFor) {
 TEST_F(Density, EveryWindowLaidOutFromTheHeightAndSharp) {
     EXPECT_EQ(Title->ClientWidth(), 1080 * 31 / 30);
     QTest::qWait(1100);
-    ExpectDrawnInDevicePixels(Title->PaintBoxLeft);
+    ExpectDrawnInDevicePixels(Title->LeftStrip);
     Look(Title, "title");
     ToAbout();
     Look(Program.Windows.About, "about");
@@ -77,8 +77,8 @@ TEST_F(Density, EveryWindowLaidOutFromTheHeightAndSharp) {
     const TLessonRun& Lesson = Program.State.Lesson;
     ASSERT_TRUE(
         QTest::qWaitFor([&Lesson] { return Lesson.ExampleNo == 1 && Lesson.Step == TLessonStep::Awaiting; }));
-    for (const TPaintBox* Box : {Program.Windows.Lesson->PaintBox1, Program.Windows.Lesson->PaintBoxLeft,
-                                 Program.Windows.Lesson->PaintBoxRight})
+    for (const TPaintBox* Box : {Program.Windows.Lesson->ExampleBox, Program.Windows.Lesson->LeftPicture,
+                                 Program.Windows.Lesson->RightPicture})
         ExpectDrawnInDevicePixels(Box);
     Answer({Solution().Whole + 1, Solution().Num, Solution().Den == 0 ? 1 : Solution().Den});
     Look(Program.Windows.Lesson, "lesson-error");

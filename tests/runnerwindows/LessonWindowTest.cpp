@@ -38,8 +38,8 @@ class LessonWindow : public RunningLesson {
         ASSERT_TRUE(Continue->WhatNext->OkButton->isEnabled());
         Continue->WhatNext->OkButton->click();
         WaitActive(Greeting);
-        Greeting->Edit1->setText(QStringLiteral("Маша"));
-        Greeting->BitBtn1->click();
+        Greeting->NameField->setText(QStringLiteral("Маша"));
+        Greeting->OkButton->click();
         EXPECT_TRUE(Continue->isHidden());
         EXPECT_TRUE(Greeting->isHidden());
     }
@@ -51,7 +51,7 @@ class LessonWindow : public RunningLesson {
         Press(Qt::Key_Tab);
         Type(QString::number(X.Den));
     }
-    QString Message() const { return Form->LabelMessage->text(); }
+    QString Message() const { return Form->MessageLabel->text(); }
     // Replaces the example the runner made and draws it again, as a lesson that made it would have.
     void SetExample(const TMixedNumber& A, TOperation Operation, const TMixedNumber& B) {
         TExample& Example = Program.State.Lesson.Example;
@@ -67,65 +67,65 @@ class LessonWindow : public RunningLesson {
 
 TEST_F(LessonWindow, ALessonAnsweredThroughTheKeyboardOnly) {
     EXPECT_EQ(Form->windowTitle(), QStringLiteral("Урок 1. Сложение обыкновенных дробей"));
-    EXPECT_EQ(Form->Label1->text(), QStringLiteral("Маша!"));
-    EXPECT_EQ(Focused(), Form->SpinEditIntPart);
+    EXPECT_EQ(Form->GreetingLabel->text(), QStringLiteral("Маша!"));
+    EXPECT_EQ(Focused(), Form->AnswerWholePart);
     TypeAnswer({Solution.Whole + 1, Solution.Num, Solution.Den});
     Press(Qt::Key_Return);
     EXPECT_EQ(Message(), QStringLiteral("ОШИБКА!"));
-    EXPECT_EQ(Focused(), Form->SpinEditIntPart);
+    EXPECT_EQ(Focused(), Form->AnswerWholePart);
 
     for (int Example = 1; Example <= 8; ++Example) {
         ASSERT_EQ(Run.ExampleNo, Example);
         TypeAnswer(Solution);
         Press(Qt::Key_Return);
         ASSERT_EQ(Message(), QStringLiteral("ПРАВИЛЬНО!")) << "example " << Example;
-        EXPECT_EQ(Focused(), Form->BitBtn2);
+        EXPECT_EQ(Focused(), Form->NextButton);
         Press(Qt::Key_Return);
     }
     EXPECT_TRUE(Form->isHidden()) << "the eighth Next ends the lesson";
-    EXPECT_FALSE(Form->Timer3->isActive());
-    EXPECT_EQ(Form->ShapeP1->BrushColour(), Colours::Red);
+    EXPECT_FALSE(Form->RedrawTimer->isActive());
+    EXPECT_EQ(Form->ProgressShape(1)->BrushColour(), Colours::Red);
     for (int Mark = 2; Mark <= 7; ++Mark) EXPECT_EQ(Form->ProgressShape(Mark)->BrushColour(), Colours::Green);
-    EXPECT_EQ(Form->ShapeP8->BrushColour(), Colours::Yellow);
-    EXPECT_EQ(Form->LabelP8->Colour(), Colours::Yellow);
+    EXPECT_EQ(Form->ProgressShape(8)->BrushColour(), Colours::Yellow);
+    EXPECT_EQ(Form->ProgressNumber(8)->Colour(), Colours::Yellow);
 }
 
 TEST_F(LessonWindow, EnterWithOkDisabledMovesToTheNextControl) {
     TypeAnswer(Solution);
     Press(Qt::Key_Return);
     ASSERT_EQ(Message(), QStringLiteral("ПРАВИЛЬНО!"));
-    Form->SpinEditNum->setFocus();
+    Form->AnswerNumerator->setFocus();
     Press(Qt::Key_Return);
-    EXPECT_EQ(Focused(), Form->SpinEditDen);
+    EXPECT_EQ(Focused(), Form->AnswerDenominator);
     EXPECT_EQ(Run.ExampleNo, 1);
 }
 
 TEST_F(LessonWindow, ThePopupMenuGoesWithTheButtons) {
     const auto InStep = [this] {
-        EXPECT_EQ(Form->N1->isEnabled(), Form->BitBtn1->isEnabled());
-        EXPECT_EQ(Form->N3->isEnabled(), Form->BitBtn2->isEnabled());
+        EXPECT_EQ(Form->ContextOkItem->isEnabled(), Form->OkButton->isEnabled());
+        EXPECT_EQ(Form->ContextNextItem->isEnabled(), Form->NextButton->isEnabled());
     };
     InStep();
-    EXPECT_TRUE(Form->N1->isEnabled());
-    EXPECT_FALSE(Form->N3->isEnabled());
+    EXPECT_TRUE(Form->ContextOkItem->isEnabled());
+    EXPECT_FALSE(Form->ContextNextItem->isEnabled());
 
     QContextMenuEvent RightClick(QContextMenuEvent::Mouse, QPoint(5, 5),
-                                 Form->PaintBox1->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(Form->PaintBox1, &RightClick);
-    EXPECT_TRUE(Form->PopupMenu1->isVisible());
-    Form->PopupMenu1->close();
+                                 Form->ExampleBox->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(Form->ExampleBox, &RightClick);
+    EXPECT_TRUE(Form->ContextMenu->isVisible());
+    Form->ContextMenu->close();
 
-    Form->SpinEditIntPart->setValue(Solution.Whole);
-    Form->SpinEditNum->setValue(Solution.Num);
-    Form->SpinEditDen->setValue(Solution.Den);
-    Form->N1->trigger();
+    Form->AnswerWholePart->setValue(Solution.Whole);
+    Form->AnswerNumerator->setValue(Solution.Num);
+    Form->AnswerDenominator->setValue(Solution.Den);
+    Form->ContextOkItem->trigger();
     EXPECT_EQ(Message(), QStringLiteral("ПРАВИЛЬНО!"));
     InStep();
-    EXPECT_FALSE(Form->N1->isEnabled());
-    Form->N3->trigger();
+    EXPECT_FALSE(Form->ContextOkItem->isEnabled());
+    Form->ContextNextItem->trigger();
     EXPECT_EQ(Run.ExampleNo, 2);
     InStep();
-    EXPECT_TRUE(Form->N1->isEnabled());
+    EXPECT_TRUE(Form->ContextOkItem->isEnabled());
 }
 
 TEST_F(LessonWindow, TheCodeWordOpensTheCreditsInEitherLayout) {
@@ -160,7 +160,7 @@ TEST_F(LessonWindow, ReturningFromTheCreditsKeepsTheLessonAsItIs) {
     // The activation has been handled by now; a restart would have counted the lesson and armed the start
     // timer.
     EXPECT_EQ(Run.LessonRunCount, 1);
-    EXPECT_FALSE(Form->Timer1->isActive());
+    EXPECT_FALSE(Form->StartTimer->isActive());
     EXPECT_EQ(Run.ExampleNo, 1);
     EXPECT_EQ(Run.ErrorCount, 1);
     EXPECT_EQ(Kinds(Run.ExampleOrder), Order);
@@ -177,24 +177,24 @@ TEST_F(LessonWindow, LayoutFollowsTheScreen) {
     const int SH = ScreenHeight(), ClientH = Form->ClientHeight(), ClientW = Form->ClientWidth();
     const auto Right = [](QWidget* W) { return W->x() + W->width(); };
     const auto Bottom = [](QWidget* W) { return W->y() + W->height(); };
-    EXPECT_EQ(Form->PanelLeft->width(), 6 * ((ClientH - SH / 60) / 31));
+    EXPECT_EQ(Form->LeftPicturePanel->width(), 6 * ((ClientH - SH / 60) / 31));
     // SH div 60 - SH div 120 is SH div 120 give or take a pixel.
-    EXPECT_EQ(Form->PanelTop->x() - Right(Form->PanelLeft), SH / 60 - SH / 120);
-    EXPECT_EQ(Form->PanelRight->x() - Right(Form->PanelTop), SH / 120);
-    EXPECT_EQ(ClientW - Right(Form->PanelRight), SH / 120);
-    EXPECT_EQ(Bottom(Form->PanelWork), Bottom(Form->PanelRight));
-    EXPECT_NEAR(Form->PanelAnswer->x() + Form->PanelAnswer->width() / 2, ClientW / 2, 1);
-    EXPECT_NEAR(Form->PanelAnswer->y() - Bottom(Form->PanelTop),
-                Form->PanelHelp->y() - Bottom(Form->PanelAnswer), 1);
+    EXPECT_EQ(Form->ExamplePanel->x() - Right(Form->LeftPicturePanel), SH / 60 - SH / 120);
+    EXPECT_EQ(Form->RightPicturePanel->x() - Right(Form->ExamplePanel), SH / 120);
+    EXPECT_EQ(ClientW - Right(Form->RightPicturePanel), SH / 120);
+    EXPECT_EQ(Bottom(Form->ProgressPanel), Bottom(Form->RightPicturePanel));
+    EXPECT_NEAR(Form->AnswerPanel->x() + Form->AnswerPanel->width() / 2, ClientW / 2, 1);
+    EXPECT_NEAR(Form->AnswerPanel->y() - Bottom(Form->ExamplePanel),
+                Form->MessagePanel->y() - Bottom(Form->AnswerPanel), 1);
 
     // The rows of the answer group are evenly spaced and each label sits level with its field.
-    const int Gap1 = Form->SpinEditNum->y() - Bottom(Form->SpinEditIntPart);
-    EXPECT_EQ(Form->SpinEditDen->y() - Bottom(Form->SpinEditNum), Gap1);
-    EXPECT_EQ(Form->BitBtn1->y() - Bottom(Form->SpinEditDen), Gap1);
-    EXPECT_EQ(Form->BitBtn2->y(), Form->BitBtn1->y());
-    for (auto [Label, Field] : {std::pair<QWidget*, QWidget*>{Form->LabelIntPart, Form->SpinEditIntPart},
-                                {Form->LabelNum, Form->SpinEditNum},
-                                {Form->LabelDenom, Form->SpinEditDen}})
+    const int Gap1 = Form->AnswerNumerator->y() - Bottom(Form->AnswerWholePart);
+    EXPECT_EQ(Form->AnswerDenominator->y() - Bottom(Form->AnswerNumerator), Gap1);
+    EXPECT_EQ(Form->OkButton->y() - Bottom(Form->AnswerDenominator), Gap1);
+    EXPECT_EQ(Form->NextButton->y(), Form->OkButton->y());
+    for (auto [Label, Field] : {std::pair<QWidget*, QWidget*>{Form->WholePartLabel, Form->AnswerWholePart},
+                                {Form->NumeratorLabel, Form->AnswerNumerator},
+                                {Form->DenominatorLabel, Form->AnswerDenominator}})
         EXPECT_NEAR(Label->y() + Label->height() / 2, Field->y() + Field->height() / 2, 1);
 
     // The progress marks follow each other without gaps, each number on its mark.
@@ -203,7 +203,7 @@ TEST_F(LessonWindow, LayoutFollowsTheScreen) {
         if (Mark < 8) {
             EXPECT_EQ(Form->ProgressShape(Mark + 1)->x(), Right(Shape));
         }
-        EXPECT_NEAR(Form->ProgressLabel(Mark)->x() + Form->ProgressLabel(Mark)->width() / 2,
+        EXPECT_NEAR(Form->ProgressNumber(Mark)->x() + Form->ProgressNumber(Mark)->width() / 2,
                     Shape->x() + Shape->width() / 2, 1);
     }
 
@@ -211,7 +211,7 @@ TEST_F(LessonWindow, LayoutFollowsTheScreen) {
 }
 
 TEST_F(LessonWindow, AZeroIsInvisibleAndAClickSelectsTheWholeField) {
-    TSpinEdit* Field = Form->SpinEditNum;
+    TSpinEdit* Field = Form->AnswerNumerator;
     EXPECT_EQ(Field->TextColour(), Colours::Window());
     Field->setValue(42);
     EXPECT_EQ(Field->TextColour(), Colours::Black);
@@ -223,71 +223,70 @@ TEST_F(LessonWindow, AZeroIsInvisibleAndAClickSelectsTheWholeField) {
 }
 
 TEST_F(LessonWindow, AScreenReaderFindsEveryPartByName) {
-    EXPECT_EQ(AccessibleName(Form->SpinEditIntPart), QStringLiteral("Целая часть:"));
-    EXPECT_EQ(AccessibleName(Form->SpinEditNum), QStringLiteral("Числитель:"));
-    EXPECT_EQ(AccessibleName(Form->SpinEditDen), QStringLiteral("Знаменатель:"));
-    EXPECT_EQ(AccessibleName(Form->BitBtn1), QStringLiteral("OK"));
-    EXPECT_EQ(AccessibleName(Form->BitBtn2), QStringLiteral("Дальше"));
-    EXPECT_EQ(AccessibleName(Form->GroupBoxAnswer), QStringLiteral("Ответ"));
+    EXPECT_EQ(AccessibleName(Form->AnswerWholePart), QStringLiteral("Целая часть:"));
+    EXPECT_EQ(AccessibleName(Form->AnswerNumerator), QStringLiteral("Числитель:"));
+    EXPECT_EQ(AccessibleName(Form->AnswerDenominator), QStringLiteral("Знаменатель:"));
+    EXPECT_EQ(AccessibleName(Form->OkButton), QStringLiteral("OK"));
+    EXPECT_EQ(AccessibleName(Form->NextButton), QStringLiteral("Дальше"));
+    EXPECT_EQ(AccessibleName(Form->AnswerGroup), QStringLiteral("Ответ"));
     EXPECT_EQ(AccessibleName(Form), QStringLiteral("Урок 1. Сложение обыкновенных дробей"));
-    EXPECT_EQ(AccessibleName(Form->PanelHelp), QString::fromStdString(PromptText));
+    EXPECT_EQ(AccessibleName(Form->MessagePanel), QString::fromStdString(PromptText));
 
     SetExample({2, 1, 4}, TOperation::Add, {1, 1, 2});
-    EXPECT_EQ(AccessibleName(Form->PaintBox1), QStringLiteral("2 1/4 + 1 1/2 = ?"));
-    EXPECT_EQ(AccessibleName(Form->PaintBoxLeft), QStringLiteral("2 1/4"));
-    Form->SpinEditIntPart->setValue(3);
-    Form->SpinEditNum->setValue(6);
-    Form->SpinEditDen->setValue(8);
-    Form->BitBtn1->click();
-    EXPECT_EQ(AccessibleName(Form->PaintBox1), QStringLiteral("2 1/4 + 1 1/2 = 3 6/8"));
-    EXPECT_EQ(AccessibleName(Form->PanelHelp), QStringLiteral("Сократи дробь!"));
-    Form->SpinEditNum->setValue(3);
-    Form->SpinEditDen->setValue(4);
-    Form->BitBtn1->click();
-    EXPECT_EQ(AccessibleName(Form->PaintBox1), QStringLiteral("2 1/4 + 1 1/2 = 3 3/4"));
-    EXPECT_EQ(AccessibleName(Form->PanelHelp), QStringLiteral("ПРАВИЛЬНО!"));
+    EXPECT_EQ(AccessibleName(Form->ExampleBox), QStringLiteral("2 1/4 + 1 1/2 = ?"));
+    EXPECT_EQ(AccessibleName(Form->LeftPicture), QStringLiteral("2 1/4"));
+    Form->AnswerWholePart->setValue(3);
+    Form->AnswerNumerator->setValue(6);
+    Form->AnswerDenominator->setValue(8);
+    Form->OkButton->click();
+    EXPECT_EQ(AccessibleName(Form->ExampleBox), QStringLiteral("2 1/4 + 1 1/2 = 3 6/8"));
+    EXPECT_EQ(AccessibleName(Form->MessagePanel), QStringLiteral("Сократи дробь!"));
+    Form->AnswerNumerator->setValue(3);
+    Form->AnswerDenominator->setValue(4);
+    Form->OkButton->click();
+    EXPECT_EQ(AccessibleName(Form->ExampleBox), QStringLiteral("2 1/4 + 1 1/2 = 3 3/4"));
+    EXPECT_EQ(AccessibleName(Form->MessagePanel), QStringLiteral("ПРАВИЛЬНО!"));
 }
 
 TEST_F(LessonWindow, ThePeriodicRedrawPaintsTheExampleAndThePicturesAgain) {
-    EXPECT_TRUE(Form->Timer3->isActive());
-    EXPECT_EQ(Form->Timer3->interval(), 2000);
+    EXPECT_TRUE(Form->RedrawTimer->isActive());
+    EXPECT_EQ(Form->RedrawTimer->interval(), 2000);
     SetExample({1, 1, 2}, TOperation::Add, {0, 1, 3});
-    const QImage Example = Form->PaintBox1->Image();
-    Form->PaintBox1->Image().fill(Qt::transparent);
-    Form->PaintBoxLeft->Image().fill(Qt::transparent);
-    Form->Timer3Timer();
+    const QImage Example = Form->ExampleBox->Image();
+    Form->ExampleBox->Image().fill(Qt::transparent);
+    Form->LeftPicture->Image().fill(Qt::transparent);
+    Form->OnRedrawTick();
     int Navy = 0;
     for (int Y = 0; Y < Example.height(); ++Y)
         for (int X = 0; X < Example.width(); ++X)
             if (Example.pixelColor(X, Y) == Colours::Navy) {
                 ++Navy;
-                ASSERT_EQ(Form->PaintBox1->Image().pixelColor(X, Y), Colours::Navy) << X << "," << Y;
+                ASSERT_EQ(Form->ExampleBox->Image().pixelColor(X, Y), Colours::Navy) << X << "," << Y;
             }
     EXPECT_GT(Navy, 100);
     const TRgb& Colour = PictureColours[static_cast<std::size_t>(Run.PictureFillIndex)];
     const QRgb Fill = qRgb(Colour.Red, Colour.Green, Colour.Blue);
-    EXPECT_EQ(Form->PaintBoxLeft->Image().pixel(Form->PaintBoxLeft->width() / 2, 3 * Form->PictureUnit),
-              Fill);
+    EXPECT_EQ(Form->LeftPicture->Image().pixel(Form->LeftPicture->width() / 2, 3 * Form->PictureUnit), Fill);
 }
 
 TEST_F(LessonWindow, ThePromptGlidesBetweenTheMargins) {
-    Form->Timer2->stop();
-    TLabel* Prompt = Form->LabelMessage;
+    Form->PromptScroller->stop();
+    TLabel* Prompt = Form->MessageLabel;
     const int Margin = ScreenHeight() / 30, Start = Prompt->x();
-    Form->Timer2Timer();
+    Form->OnScrollerTick();
     EXPECT_EQ(Prompt->x(), Start + 1) << "right first";
     int Leftmost = Start, Rightmost = Start;
     bool Turned = false;
-    for (int Tick = 0; Tick < 3 * Form->PanelHelp->width(); ++Tick) {
+    for (int Tick = 0; Tick < 3 * Form->MessagePanel->width(); ++Tick) {
         const int Before = Prompt->x();
-        Form->Timer2Timer();
+        Form->OnScrollerTick();
         Turned = Turned || Prompt->x() < Before;
         Leftmost = std::min(Leftmost, Prompt->x());
         Rightmost = std::max(Rightmost, Prompt->x());
     }
     EXPECT_TRUE(Turned);
     EXPECT_EQ(Leftmost, Margin);
-    EXPECT_EQ(Rightmost + Prompt->width(), Form->PanelHelp->width() - Margin);
+    EXPECT_EQ(Rightmost + Prompt->width(), Form->MessagePanel->width() - Margin);
 }
 
 // Alt+Д moves on without taking the focus from the field it was pressed in; the new example's first digit
@@ -296,13 +295,13 @@ TEST_F(LessonWindow, TheFirstDigitOfANewExampleReplacesItsZeroInTheFocusedField)
     TypeAnswer(Solution);
     Press(Qt::Key_Return);
     ASSERT_EQ(Message(), QStringLiteral("ПРАВИЛЬНО!"));
-    Form->SpinEditIntPart->setFocus();
+    Form->AnswerWholePart->setFocus();
     Press(Qt::Key_Home);
     PressAlt(u'д');
     ASSERT_EQ(Run.ExampleNo, 2);
-    ASSERT_EQ(Focused(), Form->SpinEditIntPart);
+    ASSERT_EQ(Focused(), Form->AnswerWholePart);
     Type(QStringLiteral("5"));
-    EXPECT_EQ(Form->SpinEditIntPart->text(), QStringLiteral("5"));
+    EXPECT_EQ(Form->AnswerWholePart->text(), QStringLiteral("5"));
 }
 
 TEST_F(LessonWindow, AMnemonicActsAtTheMomentOfItsKeyAndOnlyWhileItsCommandIsEnabled) {
@@ -335,33 +334,33 @@ TEST_F(LessonWindow, AMnemonicActsAtTheMomentOfItsKeyAndOnlyWhileItsCommandIsEna
         EXPECT_EQ(Run.ExampleNo, Step.Example);
         EXPECT_EQ(Message(), Step.Message);
         EXPECT_EQ(Run.ErrorCount, Step.Errors);
-        EXPECT_FALSE(Form->BitBtn1->isDown() || Form->BitBtn2->isDown()) << "no click is left pending";
+        EXPECT_FALSE(Form->OkButton->isDown() || Form->NextButton->isDown()) << "no click is left pending";
     }
-    EXPECT_EQ(Form->ShapeP1->BrushColour(), Colours::Green);
-    EXPECT_EQ(Form->ShapeP2->BrushColour(), Colours::Yellow);
+    EXPECT_EQ(Form->ProgressShape(1)->BrushColour(), Colours::Green);
+    EXPECT_EQ(Form->ProgressShape(2)->BrushColour(), Colours::Yellow);
 }
 
 TEST_F(LessonWindow, AnEmptiedFieldIsJudgedAndShownAsZero) {
     SetExample({0, 3, 4}, TOperation::Add, {0, 2, 4});
     ASSERT_EQ(Solution, (TMixedNumber{1, 1, 4}));
     TypeAnswer(Solution);
-    Form->SpinEditNum->setFocus();
+    Form->AnswerNumerator->setFocus();
     Press(Qt::Key_Backspace);
-    ASSERT_TRUE(Form->SpinEditNum->text().isEmpty());
+    ASSERT_TRUE(Form->AnswerNumerator->text().isEmpty());
     Press(Qt::Key_Return);
     EXPECT_EQ(Message(), QStringLiteral("ОШИБКА!"));
     EXPECT_EQ(Run.ErrorCount, 1);
     EXPECT_EQ(Run.RawAnswer, (TMixedNumber{1, 0, 1}));
     // The fields show what was judged, not the right answer beside the error.
-    EXPECT_EQ(Form->SpinEditIntPart->text(), QStringLiteral("1"));
-    EXPECT_EQ(Form->SpinEditNum->text(), QStringLiteral("0"));
-    EXPECT_EQ(Form->SpinEditNum->value(), 0);
-    EXPECT_EQ(Form->SpinEditNum->TextColour(), Colours::Window()) << "a zero is invisible";
-    EXPECT_EQ(Form->SpinEditDen->text(), QStringLiteral("4"));
+    EXPECT_EQ(Form->AnswerWholePart->text(), QStringLiteral("1"));
+    EXPECT_EQ(Form->AnswerNumerator->text(), QStringLiteral("0"));
+    EXPECT_EQ(Form->AnswerNumerator->value(), 0);
+    EXPECT_EQ(Form->AnswerNumerator->TextColour(), Colours::Window()) << "a zero is invisible";
+    EXPECT_EQ(Form->AnswerDenominator->text(), QStringLiteral("4"));
 }
 
 TEST_F(LessonWindow, TheAnswerFieldsTakeDigitsOnly) {
-    for (TSpinEdit* Field : {Form->SpinEditIntPart, Form->SpinEditNum, Form->SpinEditDen}) {
+    for (TSpinEdit* Field : {Form->AnswerWholePart, Form->AnswerNumerator, Form->AnswerDenominator}) {
         SCOPED_TRACE(Field->objectName().toStdString());
         Field->setFocus();
         Type(QStringLiteral("+12-3"));
@@ -371,17 +370,17 @@ TEST_F(LessonWindow, TheAnswerFieldsTakeDigitsOnly) {
 
 TEST_F(LessonWindow, ANewLessonStartsWithoutThePreviousExampleAndItsPictures) {
     SetExample({1, 1, 2}, TOperation::Add, {0, 1, 3});
-    ASSERT_GT(Pixels(Form->PaintBox1->Image(), Colours::Navy), 100);
+    ASSERT_GT(Pixels(Form->ExampleBox->Image(), Colours::Navy), 100);
     RepeatTheLesson();
     ASSERT_TRUE(QTest::qWaitFor([this] { return Run.LessonRunCount == 2; }));
     ASSERT_EQ(Run.ExampleNo, 0) << "the first example comes only with the start timer";
-    EXPECT_EQ(Pixels(Form->PaintBox1->Image(), Colours::Navy), 0) << "the example is gone";
-    for (TPaintBox* Box : {Form->PaintBoxLeft, Form->PaintBoxRight}) {
+    EXPECT_EQ(Pixels(Form->ExampleBox->Image(), Colours::Navy), 0) << "the example is gone";
+    for (TPaintBox* Box : {Form->LeftPicture, Form->RightPicture}) {
         SCOPED_TRACE(Box->objectName().toStdString());
         EXPECT_EQ(Pixels(Box->Image(), Colours::Navy), Box->width() * Box->height()) << "all navy again";
         EXPECT_TRUE(AccessibleName(Box).isEmpty());
     }
-    EXPECT_TRUE(AccessibleName(Form->PaintBox1).isEmpty());
+    EXPECT_TRUE(AccessibleName(Form->ExampleBox).isEmpty());
     ASSERT_TRUE(QTest::qWaitFor([this] { return Run.ExampleNo == 1; }));
 }
 

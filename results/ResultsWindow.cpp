@@ -1,4 +1,4 @@
-#include "results/results.h"
+#include "results/ResultsWindow.h"
 
 #include "results/Rounding.h"
 #include "toolkit/Accessibility.h"
@@ -64,12 +64,12 @@ QString OneLine(QString Text) {
 
 } // namespace
 
-TFormResults::TFormResults(const TResultStore& Store, const TScreenSizes& ScreenSizes)
+TResultsWindow::TResultsWindow(const TResultStore& Store, const TScreenSizes& ScreenSizes)
     : TForm(TBorderStyle::Dialog), Results(Store), Sizes(ScreenSizes) {
     SetCaption(QStringLiteral("Зорбалит"));
-    Panel1 = Named(new TPanel(Client()), "Panel1");
-    Label1 = Named(new TLabel(Panel1, QStringLiteral("Выставленные оценки")), "Label1");
-    Label1->SetFontColour(Colours::Navy);
+    TablePanel = Named(new TPanel(Client()), "Panel1");
+    TitleLabel = Named(new TLabel(TablePanel, QStringLiteral("Выставленные оценки")), "Label1");
+    TitleLabel->SetFontColour(Colours::Navy);
 
     struct TColumnLook {
         TResultColumn TResultColumns::*Column;
@@ -96,22 +96,22 @@ TFormResults::TFormResults(const TResultStore& Store, const TScreenSizes& Screen
         {&TResultColumns::Grade, "Memo7", Qt::AlignHCenter, Lime, QStringLiteral("Оценка"), "Shape7",
          "Label9", QStringLiteral("Оценка")}};
     for (const TColumnLook& Look : Looks) {
-        TMemo* Cells = MakeCells(Panel1, Look.CellsName, Look.Alignment, Look.Background);
+        TMemo* Cells = MakeCells(TablePanel, Look.CellsName, Look.Alignment, Look.Background);
         Cells->setAccessibleName(Look.SpokenName);
         (Columns.*Look.Column).Cells = Cells;
     }
     // The columns are read one by one; the table's panel reads them row by row.
-    Panel1->setAccessibleName(Label1->text());
+    TablePanel->setAccessibleName(TitleLabel->text());
 
     for (const TColumnLook& Look : Looks)
-        (Columns.*Look.Column).HeaderBox = MakeHeaderBox(Panel1, Look.BoxName);
-    Columns.ShortcomingsBox = MakeHeaderBox(Panel1, "Shape8");
+        (Columns.*Look.Column).HeaderBox = MakeHeaderBox(TablePanel, Look.BoxName);
+    Columns.ShortcomingsBox = MakeHeaderBox(TablePanel, "Shape8");
     // Created after the boxes, so they lie on top of them, and in the order they are read: "Недочеты"
     // before the two captions under it.
     for (const TColumnLook& Look : Looks) {
         if (Look.Column == &TResultColumns::WholePartMisses)
-            Columns.ShortcomingsHeader = MakeHeaderCaption(Panel1, "Label10", QStringLiteral("Недочеты"));
-        (Columns.*Look.Column).Header = MakeHeaderCaption(Panel1, Look.HeaderName, Look.Header);
+            Columns.ShortcomingsHeader = MakeHeaderCaption(TablePanel, "Label10", QStringLiteral("Недочеты"));
+        (Columns.*Look.Column).Header = MakeHeaderCaption(TablePanel, Look.HeaderName, Look.Header);
     }
 
     WhatNext = new TWhatNextPanel(*this, QStringLiteral("Дальше: "),
@@ -119,11 +119,11 @@ TFormResults::TFormResults(const TResultStore& Store, const TScreenSizes& Screen
                                   {[this] { return GreetingForm; }, [this] { return ChooserForm; }, {}});
 }
 
-int TFormResults::TextWidth(const QFont& Font, const QString& Text) const {
+int TResultsWindow::TextWidth(const QFont& Font, const QString& Text) const {
     return QFontMetrics(Font).horizontalAdvance(Text);
 }
 
-void TFormResults::FormCreate() {
+void TResultsWindow::FormCreate() {
     const int SH = ScreenHeight(), M = SH / 60;
     TableFontSize = Sizes.BaseFontSize * 3 / 4;
     const QFont TableFont = MakeFont(TimesNewRoman, TableFontSize);
@@ -138,14 +138,14 @@ void TFormResults::FormCreate() {
     }
     NewestLineHeight = QFontMetrics(TableFont).height();
 
-    Label1->setFont(MakeFont(TimesNewRoman, Sizes.BaseFontSize));
+    TitleLabel->setFont(MakeFont(TimesNewRoman, Sizes.BaseFontSize));
     const QFont HeaderFont = MakeFont(TimesNewRoman, TableFontSize * 4 / 5, true);
     for (const TResultColumn* Column : All) Column->Header->setFont(HeaderFont);
     Columns.ShortcomingsHeader->setFont(HeaderFont);
 
     const int Full = (Columns.Number.Header->height() * 3 / 2) * 2, Half = Full / 2;
-    Label1->move(Label1->x(), Label1->height() / 2);
-    const int HeaderTop = 2 * Label1->y() + Label1->height();
+    TitleLabel->move(TitleLabel->x(), TitleLabel->height() / 2);
+    const int HeaderTop = 2 * TitleLabel->y() + TitleLabel->height();
 
     // The widths are those of the window's own face, which is not the table's.
     const QFont Own = MakeFont(MsSansSerif, TableFontSize);
@@ -180,7 +180,7 @@ void TFormResults::FormCreate() {
     WhatNext->LayOut(Sizes.BaseFontSize);
 }
 
-void TFormResults::AppendResultRow(const TLessonResult& Result, std::int32_t Count) {
+void TResultsWindow::AppendResultRow(const TLessonResult& Result, std::int32_t Count) {
     const QFont TableFont = MakeFont(TimesNewRoman, TableFontSize);
     const QString Name = OneLine(QString::fromStdString(Result.Name));
     const int W = TextWidth(TableFont, Name + QStringLiteral("www"));
@@ -201,7 +201,7 @@ void TFormResults::AppendResultRow(const TLessonResult& Result, std::int32_t Cou
     DescribeRows();
 }
 
-void TFormResults::DescribeRows() {
+void TResultsWindow::DescribeRows() {
     QStringList Rows;
     for (int Row = 0; Row < Columns.Number.Cells->Lines().size(); ++Row) {
         QStringList Cells;
@@ -212,10 +212,10 @@ void TFormResults::DescribeRows() {
         }
         Rows.append(Cells.join(QStringLiteral(", ")));
     }
-    Panel1->setAccessibleDescription(Rows.join(u'\n'));
+    TablePanel->setAccessibleDescription(Rows.join(u'\n'));
 }
 
-void TFormResults::FormActivate(TActivation) {
+void TResultsWindow::FormActivate(TActivation) {
     const int SH = ScreenHeight(), M = SH / 60;
     const auto All = Columns.LeftToRight();
     // The columns right of the name follow it, as wide as the longest name makes it.
@@ -244,8 +244,8 @@ void TFormResults::FormActivate(TActivation) {
     const int ClientW = SH / 30 + std::max(Panel1Width, WhatNext->width());
     SetClientSize(ClientW, SH / 20 + Panel1Height + WhatNext->height());
     CentreOnScreen();
-    Panel1->SetBounds((ClientW - Panel1Width) / 2, M, Panel1Width, Panel1Height);
-    Label1->move((Panel1Width - Label1->width()) / 2, Label1->y());
+    TablePanel->SetBounds((ClientW - Panel1Width) / 2, M, Panel1Width, Panel1Height);
+    TitleLabel->move((Panel1Width - TitleLabel->width()) / 2, TitleLabel->y());
     WhatNext->move((ClientW - WhatNext->width()) / 2, M + Panel1Height + M);
 
     WhatNext->AskAnew();
@@ -254,6 +254,6 @@ void TFormResults::FormActivate(TActivation) {
 }
 
 // The close box is the end of the work, as the last choice is.
-void TFormResults::FormClose() {
+void TResultsWindow::FormClose() {
     WhatNext->Follow(TWhatNext::End);
 }

@@ -1,4 +1,4 @@
-#include "app/FormAbout.h"
+#include "app/AboutWindow.h"
 
 #include "toolkit/ProgramVersion.h"
 #include "toolkit/Screen.h"
@@ -46,50 +46,50 @@ QIcon RedCross(int Size, qreal Ratio) {
 
 } // namespace
 
-TFormAbout::TFormAbout() : TForm(TBorderStyle::None) {
+TAboutWindow::TAboutWindow() : TForm(TBorderStyle::None) {
     // No caption bar shows it, but a screen reader names the window by it.
     setAccessibleName(QStringLiteral("О программе"));
     QWidget* Area = Client();
-    Panel1 = Named(new TPanel(Area), "Panel1");
-    Panel1->SetBevels(TBevelCut::None, TBevelCut::Raised, 4);
+    TextPanel = Named(new TPanel(Area), "Panel1");
+    TextPanel->SetBevels(TBevelCut::None, TBevelCut::Raised, 4);
 
-    Memo1 = Named(new TMemo(Panel1), "Memo1");
-    Memo1->setFrameShape(QFrame::NoFrame);
-    Memo1->setFocusPolicy(Qt::NoFocus);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setFont(MakeFont(TimesNewRoman, 14));
-    QPalette Palette = Memo1->palette();
+    TextBox = Named(new TMemo(TextPanel), "Memo1");
+    TextBox->setFrameShape(QFrame::NoFrame);
+    TextBox->setFocusPolicy(Qt::NoFocus);
+    TextBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    TextBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    TextBox->setFont(MakeFont(TimesNewRoman, 14));
+    QPalette Palette = TextBox->palette();
     Palette.setColor(QPalette::Base, Colours::ButtonFace());
     Palette.setColor(QPalette::Text, Colours::Navy);
-    Memo1->setPalette(Palette);
-    Memo1->SetAlignment(Qt::AlignHCenter);
+    TextBox->setPalette(Palette);
+    TextBox->SetAlignment(Qt::AlignHCenter);
     QStringList Lines;
     for (const char* Line : AboutLines)
         Lines.append(Line != nullptr ? QString::fromUtf8(Line) : VersionLine());
-    Memo1->SetLines(Lines);
-    Memo1->setAccessibleName(QStringLiteral("Сведения о программе"));
-    Panel1->FillWith(Memo1);
+    TextBox->SetLines(Lines);
+    TextBox->setAccessibleName(QStringLiteral("Сведения о программе"));
+    TextPanel->FillWith(TextBox);
 
-    BitBtn1 = Named(new TBitBtn(Area, TBitBtnKind::Custom, {}), "BitBtn1");
-    BitBtn1->setAccessibleName(QStringLiteral("Закрыть"));
-    BitBtn1->setIcon(RedCross(15, BitBtn1->devicePixelRatioF()));
-    BitBtn1->setIconSize(QSize(15, 15));
-    connect(BitBtn1, &QPushButton::clicked, this, &TFormAbout::BitBtn1Click);
+    CloseButton = Named(new TBitBtn(Area, TBitBtnKind::Custom, {}), "BitBtn1");
+    CloseButton->setAccessibleName(QStringLiteral("Закрыть"));
+    CloseButton->setIcon(RedCross(15, CloseButton->devicePixelRatioF()));
+    CloseButton->setIconSize(QSize(15, 15));
+    connect(CloseButton, &QPushButton::clicked, this, &TAboutWindow::OnClose);
 }
 
-void TFormAbout::FormCreate() {
+void TAboutWindow::FormCreate() {
     SetClientSize(440, 360);
     CentreOnScreen();
-    Panel1->SetBounds(0, 0, 440, 360);
-    BitBtn1->setGeometry(352, 304, 25, 25);
-    BitBtn1->raise();
+    TextPanel->SetBounds(0, 0, 440, 360);
+    CloseButton->setGeometry(352, 304, 25, 25);
+    CloseButton->raise();
 }
 
-void TFormAbout::FormActivate(TActivation) {
-    BitBtn1->setFocus();
+void TAboutWindow::FormActivate(TActivation) {
+    CloseButton->setFocus();
 }
 
-void TFormAbout::BitBtn1Click() {
+void TAboutWindow::OnClose() {
     hide();
 }

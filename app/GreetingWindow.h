@@ -8,25 +8,25 @@
 
 #include <QLineEdit>
 
-class TForm3 final : public TForm {
+class TGreetingWindow final : public TForm {
   public:
-    TForm3(TPupilChoice& PupilChoice, TScreenSizes& ScreenSizes);
+    TGreetingWindow(TPupilChoice& PupilChoice, TScreenSizes& ScreenSizes);
 
-    TBevel* Bevel1;
-    TPanel* PanelHi;
-    TLabel* LabelHi;
-    TLabel* Label2;
-    TPanel* Panel2;
-    TLabel* Label3;
-    QLineEdit* Edit1;
-    TBitBtn* BitBtn1;
+    TBevel* Frame;
+    TPanel* GreetingPanel;
+    TLabel* HelloLabel;
+    TLabel* QuestionLabel;
+    TPanel* NamePanel;
+    TLabel* PromptLabel;
+    QLineEdit* NameField;
+    TBitBtn* OkButton;
 
     // Where OK and the close box lead; set by program start.
     TForm* LessonWindow = nullptr;
     TForm* ContinueForm = nullptr;
 
-    void BitBtn1Click();
-    void Edit1Change();
+    void OnOk();
+    void OnNameEdited();
 
   protected:
     void FormCreate() override;

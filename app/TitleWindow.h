@@ -44,35 +44,35 @@ void PaintTitleCircle(TCanvas& Canvas, const TTitleCircle& Circle);
 // of the random source: per circle the fill, the outline, the denominator and the numerator.
 std::array<TTitleCircle, 3> DrawTitleStrip(TCanvas& Canvas, int Width, int Height, TRandomSource& Random);
 
-class TMainForm1 final : public TForm {
+class TTitleWindow final : public TForm {
   public:
-    explicit TMainForm1(TRandomSource& DrawFrom);
+    explicit TTitleWindow(TRandomSource& DrawFrom);
 
-    TBevel* Bevel1;
-    TPanel* Panel3;
-    TShape* Shape1;
-    TPaintBox* PaintBoxLeft;
-    TPanel* Panel4;
-    TShape* Shape2;
-    TPaintBox* PaintBoxRight;
-    TPanel* Panel1;
-    TLabel* Label1;
-    TLabel* Label2;
-    TLabel* Label5;
-    TLabel* Label6;
-    TPanel* Panel2;
-    TLabel* Label7;
-    TLabel* Label8;
-    TBitBtn* BitBtn1;
-    QMenuBar* MainMenu1;
-    QAction* N3;
-    QAction* N4;
-    QAction* N5;
-    QMenu* PopupMenu1;
-    QAction* Cnfhn1;
-    QAction* N1;
-    QAction* N2;
-    QTimer* Timer1;
+    TBevel* Frame;
+    TPanel* LeftStripPanel;
+    TShape* LeftStripFrame;
+    TPaintBox* LeftStrip;
+    TPanel* RightStripPanel;
+    TShape* RightStripFrame;
+    TPaintBox* RightStrip;
+    TPanel* TitlePanel;
+    TLabel* NameLine;
+    TLabel* TrainerLine;
+    TLabel* ActionsLine;
+    TLabel* FractionsLine;
+    TPanel* CreditPanel;
+    TLabel* VersionLine;
+    TLabel* TeamLine;
+    TBitBtn* StartButton;
+    QMenuBar* MenuBar;
+    QAction* StartItem;
+    QAction* ExitItem;
+    QAction* AboutItem;
+    QMenu* ContextMenu;
+    QAction* ContextStartItem;
+    QAction* ContextSeparator;
+    QAction* ContextAboutItem;
+    QTimer* AnimationTimer;
 
     // Where Start and the about item lead; set by program start.
     TForm* ChooserForm = nullptr;
@@ -81,10 +81,10 @@ class TMainForm1 final : public TForm {
     // The circles of the last tick, left strip first.
     std::array<TTitleCircle, 6> Circles{};
 
-    void BitBtn1Click();
-    void N4Click();
-    void N5Click();
-    void Timer1Timer();
+    void OnStart();
+    void OnExit();
+    void OnAbout();
+    void OnAnimationTick();
     // The tick's drawing, without its seeding.
     void DrawAnimation();
 

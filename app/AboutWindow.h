@@ -4,15 +4,15 @@
 #include "toolkit/Controls.h"
 #include "toolkit/Form.h"
 
-class TFormAbout final : public TForm {
+class TAboutWindow final : public TForm {
   public:
-    TFormAbout();
+    TAboutWindow();
 
-    TPanel* Panel1;
-    TMemo* Memo1;
-    TBitBtn* BitBtn1;
+    TPanel* TextPanel;
+    TMemo* TextBox;
+    TBitBtn* CloseButton;
 
-    void BitBtn1Click();
+    void OnClose();
 
   protected:
     void FormCreate() override;

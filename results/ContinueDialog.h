@@ -8,13 +8,14 @@
 #include "toolkit/Form.h"
 #include "toolkit/Screen.h"
 
-class TFormRestart final : public TForm {
+class TContinueDialog final : public TForm {
   public:
     // The choice and the store are read anew on every activation: the repeat is offered for a lesson there
     // is, the results once there are any.
-    TFormRestart(const TPupilChoice& PupilChoice, const TResultStore& Store, const TScreenSizes& ScreenSizes);
+    TContinueDialog(const TPupilChoice& PupilChoice, const TResultStore& Store,
+                    const TScreenSizes& ScreenSizes);
 
-    TBevel* Bevel1;
+    TBevel* Frame;
     TWhatNextPanel* WhatNext;
 
     // Where the ways on lead; set by program start.

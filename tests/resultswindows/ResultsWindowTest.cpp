@@ -18,7 +18,7 @@ struct TResultsLayoutCase {
     // Expected.
     QSize Client;
     QPoint Position;
-    QRect Panel1, WhatNext;
+    QRect TablePanel, WhatNext;
     std::vector<QRect> Columns;
     QRect ShortcomingsBox, WholePartBox;
     std::vector<int> ChoiceTops;
@@ -59,7 +59,7 @@ TEST_P(ResultsLayout, ControlRectanglesRowsAndHeight) {
 
     EXPECT_EQ(QSize(Results->ClientWidth(), Results->ClientHeight()), Case.Client);
     EXPECT_EQ(Results->pos(), Case.Position);
-    EXPECT_EQ(Results->Panel1->geometry(), Case.Panel1);
+    EXPECT_EQ(Results->TablePanel->geometry(), Case.TablePanel);
     EXPECT_EQ(Results->WhatNext->geometry(), Case.WhatNext);
     const auto Table = Results->Columns.LeftToRight();
     for (std::size_t I = 0; I < 7; ++I)

@@ -4,15 +4,15 @@
 #include "toolkit/Controls.h"
 #include "toolkit/Form.h"
 
-class TFormLabel final : public TForm {
+class TCreditsWindow final : public TForm {
   public:
-    TFormLabel();
+    TCreditsWindow();
 
-    TBevel* Bevel1;
-    TLabel* Label1;
-    TLabel* Label3;
-    TLabel* Label7;
-    TLabel* Label2;
+    TBevel* Frame;
+    TLabel* NameLine;
+    TLabel* NameSecondLine;
+    TLabel* VersionLine;
+    TLabel* CopyrightLine;
 
   protected:
     void FormCreate() override;

@@ -35,12 +35,12 @@ struct TResultColumns {
     }
 };
 
-class TFormResults final : public TForm {
+class TResultsWindow final : public TForm {
   public:
-    TFormResults(const TResultStore& Store, const TScreenSizes& ScreenSizes);
+    TResultsWindow(const TResultStore& Store, const TScreenSizes& ScreenSizes);
 
-    TPanel* Panel1; // the table
-    TLabel* Label1; // Выставленные оценки
+    TPanel* TablePanel; // the table
+    TLabel* TitleLabel; // Выставленные оценки
     TResultColumns Columns;
     TWhatNextPanel* WhatNext;
 

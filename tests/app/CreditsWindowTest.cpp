@@ -8,17 +8,17 @@ TEST_F(CreditsWindow, ShowsTheSameCentredTextsEveryTimeItOpens) {
     EXPECT_EQ(Credits->windowTitle(), QStringLiteral("Зорбалит"));
     EXPECT_EQ(Credits->ClientWidth(), 294);
     EXPECT_EQ(Credits->ClientHeight(), 152);
-    EXPECT_EQ(Credits->Label1->text(), QStringLiteral("Зорбалит"));
-    EXPECT_TRUE(Credits->Label3->text().isEmpty());
-    EXPECT_EQ(Credits->Label7->text(), QStringLiteral("Версия 2.1"));
-    EXPECT_EQ(Credits->Label7->pos(), QPoint(102, 91));
-    for (TLabel* Label : {Credits->Label1, Credits->Label7, Credits->Label2}) {
+    EXPECT_EQ(Credits->NameLine->text(), QStringLiteral("Зорбалит"));
+    EXPECT_TRUE(Credits->NameSecondLine->text().isEmpty());
+    EXPECT_EQ(Credits->VersionLine->text(), QStringLiteral("Версия 2.1"));
+    EXPECT_EQ(Credits->VersionLine->pos(), QPoint(102, 91));
+    for (TLabel* Label : {Credits->NameLine, Credits->VersionLine, Credits->CopyrightLine}) {
         EXPECT_EQ(Label->font().pointSize(), 14);
         EXPECT_NEAR(Label->x() + Label->width() / 2, 294 / 2, 4) << Label->text().toStdString();
     }
-    EXPECT_EQ(Credits->Label1->y(), 39);
-    EXPECT_EQ(Credits->Label2->y(), 117);
-    const QString Credit = Credits->Label2->text();
+    EXPECT_EQ(Credits->NameLine->y(), 39);
+    EXPECT_EQ(Credits->CopyrightLine->y(), 117);
+    const QString Credit = Credits->CopyrightLine->text();
     EXPECT_FALSE(Credit.isEmpty());
 
     // The pupil's way in is the code word typed in a lesson; each opening comes back to the lesson window.
@@ -31,7 +31,7 @@ TEST_F(CreditsWindow, ShowsTheSameCentredTextsEveryTimeItOpens) {
         LessonWindow->CodeWordPrefix.clear();
         TypeCodeWord();
         WaitActive(Credits);
-        EXPECT_EQ(Credits->Label2->text(), Credit);
+        EXPECT_EQ(Credits->CopyrightLine->text(), Credit);
         Credits->close();
         EXPECT_TRUE(Credits->isHidden());
         ClickBackInto(LessonWindow);

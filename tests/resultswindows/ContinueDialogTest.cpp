@@ -33,7 +33,7 @@ TEST_P(RestartLayout, ControlRectangles) {
     ASSERT_EQ(Restart->WhatNext->OkButton->size(), Case.Ok) << "measured input";
     EXPECT_EQ(QSize(Restart->ClientWidth(), Restart->ClientHeight()), Case.Client);
     EXPECT_EQ(Restart->pos(), Case.Position);
-    EXPECT_EQ(Restart->Bevel1->geometry(), QRect(QPoint(0, 0), Case.Client));
+    EXPECT_EQ(Restart->Frame->geometry(), QRect(QPoint(0, 0), Case.Client));
     EXPECT_EQ(Restart->WhatNext->geometry(), Case.WhatNext);
     TRadioButton* const Buttons[] = {
         Restart->WhatNext->Choice(TWhatNext::Repeat), Restart->WhatNext->Choice(TWhatNext::OtherLesson),

@@ -10,21 +10,21 @@
 #include "toolkit/Form.h"
 #include "toolkit/Screen.h"
 
-class TFormResults;
+class TResultsWindow;
 
-class TFormResume final : public TForm, public TLessonOutcomeTaker {
+class TSummaryWindow final : public TForm, public TLessonOutcomeTaker {
   public:
-    TFormResume(TResultStore& Store, const TScreenSizes& ScreenSizes);
+    TSummaryWindow(TResultStore& Store, const TScreenSizes& ScreenSizes);
 
-    TPanel* Panel1; // the report
-    // Label1, Label2, Label3, Label4, Label6 and Label7, in Panel1.
+    TPanel* ReportPanel; // the report
+    // Label1, Label2, Label3, Label4, Label6 and Label7, in ReportPanel.
     TReportLines<TLabel*> ReportLines;
     TWhatNextPanel* WhatNext;
 
     // Where the four ways on lead, and the window the new rows go to; set by program start.
     TForm* GreetingForm = nullptr;
     TForm* ChooserForm = nullptr;
-    TFormResults* ResultsForm = nullptr;
+    TResultsWindow* ResultsForm = nullptr;
 
     // A finished lesson: marked, stored with its mark, its row handed to the results window, and kept for
     // every activation of the summary until the next one.

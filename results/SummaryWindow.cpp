@@ -1,7 +1,7 @@
-#include "results/FormResume.h"
+#include "results/SummaryWindow.h"
 
 #include "lessons/LessonCatalogue.h"
-#include "results/results.h"
+#include "results/ResultsWindow.h"
 #include "results/Rounding.h"
 
 #include <QFontMetrics>
@@ -18,16 +18,16 @@ TLabel* ReportLine(QWidget* Parent, const char* Name) {
 
 } // namespace
 
-TFormResume::TFormResume(TResultStore& Store, const TScreenSizes& ScreenSizes)
+TSummaryWindow::TSummaryWindow(TResultStore& Store, const TScreenSizes& ScreenSizes)
     : TForm(TBorderStyle::Dialog), Results(Store), Sizes(ScreenSizes) {
     SetCaption(QStringLiteral("Зорбалит"));
-    Panel1 = Named(new TPanel(Client()), "Panel1");
-    ReportLines.Thanks = ReportLine(Panel1, "Label1");
-    ReportLines.PraiseOrErrors = ReportLine(Panel1, "Label2");
-    ReportLines.Shortcomings = ReportLine(Panel1, "Label3");
-    ReportLines.Advice = ReportLine(Panel1, "Label4");
-    ReportLines.MoreAdvice = ReportLine(Panel1, "Label6");
-    ReportLines.MarkOrAdmonition = ReportLine(Panel1, "Label7");
+    ReportPanel = Named(new TPanel(Client()), "Panel1");
+    ReportLines.Thanks = ReportLine(ReportPanel, "Label1");
+    ReportLines.PraiseOrErrors = ReportLine(ReportPanel, "Label2");
+    ReportLines.Shortcomings = ReportLine(ReportPanel, "Label3");
+    ReportLines.Advice = ReportLine(ReportPanel, "Label4");
+    ReportLines.MoreAdvice = ReportLine(ReportPanel, "Label6");
+    ReportLines.MarkOrAdmonition = ReportLine(ReportPanel, "Label7");
 
     WhatNext = new TWhatNextPanel(
         *this, QStringLiteral("Дальше: "),
@@ -35,12 +35,12 @@ TFormResume::TFormResume(TResultStore& Store, const TScreenSizes& ScreenSizes)
         {[this] { return GreetingForm; }, [this] { return ChooserForm; }, [this] { return ResultsForm; }});
 }
 
-void TFormResume::FormCreate() {
+void TSummaryWindow::FormCreate() {
     for (TLabel* Line : ReportLines.TopToBottom()) Line->setFont(MakeFont(TimesNewRoman, Sizes.BaseFontSize));
     WhatNext->LayOut(Sizes.BaseFontSize);
 }
 
-void TFormResume::TakeOutcome(const TLessonOutcome& Outcome) {
+void TSummaryWindow::TakeOutcome(const TLessonOutcome& Outcome) {
     KeptOutcome = Outcome;
     KeptMark = MarkOf(Outcome);
     const TLessonResult& Result = Results.Add(Outcome, KeptMark.Grade);
@@ -49,7 +49,7 @@ void TFormResume::TakeOutcome(const TLessonOutcome& Outcome) {
 
 // The lesson was stored when it was handed over; every activation, the first and a return from another
 // window of the program alike, only shows it, so a lesson is never counted twice.
-void TFormResume::FormActivate(TActivation) {
+void TSummaryWindow::FormActivate(TActivation) {
     SetCaption(QString::fromStdString(LessonTitleOf(KeptOutcome.LessonNo)));
     const QFontMetrics Metrics(ReportLines.Thanks->font());
     ShowReport(ComposeReport(KeptOutcome.PupilName, KeptOutcome.ErrorCount, KeptOutcome.WholePartMisses,
@@ -61,13 +61,13 @@ void TFormResume::FormActivate(TActivation) {
     WhatNext->AskAnew();
 }
 
-void TFormResume::ShowReport(const TReport& Report) {
+void TSummaryWindow::ShowReport(const TReport& Report) {
     const auto Labels = ReportLines.TopToBottom();
     const auto Texts = Report.TopToBottom();
     for (std::size_t I = 0; I < Labels.size(); ++I) Labels[I]->SetCaption(QString::fromStdString(Texts[I]));
 }
 
-void TFormResume::LayOut() {
+void TSummaryWindow::LayOut() {
     const int SH = ScreenHeight();
     const auto Lines = ReportLines.TopToBottom();
     int Shown = 0, Widest = 0;
@@ -88,7 +88,7 @@ void TFormResume::LayOut() {
     const int ClientW = SH / 30 + std::max(Panel1Width, WhatNext->width());
     SetClientSize(ClientW, ClientH);
     CentreOnScreen();
-    Panel1->SetBounds((ClientW - Panel1Width) / 2, Panel1Top, Panel1Width, Panel1Height);
+    ReportPanel->SetBounds((ClientW - Panel1Width) / 2, Panel1Top, Panel1Width, Panel1Height);
     WhatNext->move((ClientW - WhatNext->width()) / 2, WhatNextTop);
 
     const int Gap = Nearest(0.5 * LineHeight);
@@ -102,6 +102,6 @@ void TFormResume::LayOut() {
 }
 
 // The close box is the end of the work, as the last choice is.
-void TFormResume::FormClose() {
+void TSummaryWindow::FormClose() {
     WhatNext->Follow(TWhatNext::End);
 }

@@ -17,48 +17,45 @@
 
 #include <array>
 
-class TLessonForm final : public TForm, public TLessonView {
+class TLessonWindow final : public TForm, public TLessonView {
   public:
-    TLessonForm(TLessonRun& LessonRun, const TPupilChoice& PupilChoice, const TScreenSizes& ScreenSizes);
+    TLessonWindow(TLessonRun& LessonRun, const TPupilChoice& PupilChoice, const TScreenSizes& ScreenSizes);
 
-    TPanel* PanelLeft;
-    TShape* Shape1;
-    TPaintBox* PaintBoxLeft;
-    TPanel* PanelRight;
-    TShape* Shape2;
-    TPaintBox* PaintBoxRight;
-    TPanel* PanelTop;
-    TPaintBox* PaintBox1;
-    TLabel* Label1;
-    TLabel* Label2;
-    TPanel* PanelAnswer;
-    TGroupBox* GroupBoxAnswer;
-    TLabel* LabelIntPart;
-    TLabel* LabelNum;
-    TLabel* LabelDenom;
-    TSpinEdit* SpinEditIntPart;
-    TSpinEdit* SpinEditNum;
-    TSpinEdit* SpinEditDen;
-    TBitBtn* BitBtn1;
-    TBitBtn* BitBtn2;
-    TPanel* PanelHelp;
-    TLabel* LabelMessage;
-    TPanel* PanelWork;
-    TLabel* LabelWork;
-    TShape *ShapeP1, *ShapeP2, *ShapeP3, *ShapeP4, *ShapeP5, *ShapeP6, *ShapeP7, *ShapeP8;
-    TLabel *LabelP1, *LabelP2, *LabelP3, *LabelP4, *LabelP5, *LabelP6, *LabelP7, *LabelP8;
-    QTimer* Timer1; // start: the first example, once, 100 ms after the lesson start
-    QTimer* Timer2; // prompt scroller, 100 ms
-    QTimer* Timer3; // periodic redraw, 2000 ms
-    QMenu* PopupMenu1;
-    QAction* N1;
-    QAction* N2;
-    QAction* N3;
+    TPanel* LeftPicturePanel;
+    TShape* LeftPictureFrame;
+    TPaintBox* LeftPicture;
+    TPanel* RightPicturePanel;
+    TShape* RightPictureFrame;
+    TPaintBox* RightPicture;
+    TPanel* ExamplePanel;
+    TPaintBox* ExampleBox;
+    TLabel* GreetingLabel;
+    TLabel* QuestionLabel;
+    TPanel* AnswerPanel;
+    TGroupBox* AnswerGroup;
+    TLabel* WholePartLabel;
+    TLabel* NumeratorLabel;
+    TLabel* DenominatorLabel;
+    TSpinEdit* AnswerWholePart;
+    TSpinEdit* AnswerNumerator;
+    TSpinEdit* AnswerDenominator;
+    TBitBtn* OkButton;
+    TBitBtn* NextButton;
+    TPanel* MessagePanel;
+    TLabel* MessageLabel;
+    TPanel* ProgressPanel;
+    TLabel* ProgressCaption;
+    QTimer* StartTimer;     // start: the first example, once, 100 ms after the lesson start
+    QTimer* PromptScroller; // prompt scroller, 100 ms
+    QTimer* RedrawTimer;    // periodic redraw, 2000 ms
+    QMenu* ContextMenu;
+    QAction* ContextOkItem;
+    QAction* ContextSeparator;
+    QAction* ContextNextItem;
 
     // The part of the code word typed so far, and the scroller's direction.
     QString CodeWordPrefix;
-    bool ScrollRight = true;
-    bool ScrollLeft = false;
+    bool ScrollingRight = true;
 
     // Where the lesson leads: the summary after the eighth example, the continue dialog after the close box,
     // the credits on the code word; and who takes the finished lesson. Set by program start.
@@ -75,8 +72,8 @@ class TLessonForm final : public TForm, public TLessonView {
     // The example surface as the drawing sees it.
     TExampleArea ExampleArea() const;
     // Progress mark 1..8 and its number label.
-    TShape* ProgressShape(int Mark) const { return Shapes.at(static_cast<std::size_t>(Mark - 1)); }
-    TLabel* ProgressLabel(int Mark) const { return Numbers.at(static_cast<std::size_t>(Mark - 1)); }
+    TShape* ProgressShape(int Mark) const { return ProgressShapes.at(static_cast<std::size_t>(Mark - 1)); }
+    TLabel* ProgressNumber(int Mark) const { return ProgressNumbers.at(static_cast<std::size_t>(Mark - 1)); }
 
     // TLessonView
     void SetCaption(const std::string& Caption) override;
@@ -99,11 +96,11 @@ class TLessonForm final : public TForm, public TLessonView {
     void StopPeriodicRedraw() override;
     void FinishLesson(const TLessonOutcome& Outcome) override;
 
-    void Timer1Timer();
-    void Timer2Timer();
-    void Timer3Timer();
-    void BitBtn1Click();
-    void BitBtn2Click();
+    void OnStartTimer();
+    void OnScrollerTick();
+    void OnRedrawTick();
+    void OnOk();
+    void OnNext();
 
   protected:
     void FormCreate() override;
@@ -114,7 +111,7 @@ class TLessonForm final : public TForm, public TLessonView {
   private:
     void CreateControls();
     void Layout();
-    void SpinEditChange(TSpinEdit* Field);
+    void OnAnswerFieldEdited(TSpinEdit* Field);
     // The example area and both picture boxes as a new window shows them.
     void ClearLessonSurfaces();
     void MatchCodeWord(QChar Key);
@@ -125,8 +122,8 @@ class TLessonForm final : public TForm, public TLessonView {
     // Where the current example's line stands, for its answer and the periodic redraw.
     TExampleLinePlace LinePlace;
 
-    std::array<TShape*, 8> Shapes{};
-    std::array<TLabel*, 8> Numbers{};
+    std::array<TShape*, 8> ProgressShapes{};
+    std::array<TLabel*, 8> ProgressNumbers{};
 };
 
 // What a screen reader says of progress mark 1..8 in Colour, e.g. "пример 3: решён с ошибкой".

@@ -23,7 +23,7 @@ struct TResumeLayoutCase {
     // Expected.
     QSize Client;
     QPoint Position;
-    QRect Panel1, WhatNext;
+    QRect ReportPanel, WhatNext;
     std::vector<TLine> Lines; // top to bottom
     std::vector<QRect> Choices;
     QRect OkBounds;
@@ -45,7 +45,7 @@ TEST_P(ResumeLayout, ControlRectangles) {
 
     EXPECT_EQ(QSize(Resume->ClientWidth(), Resume->ClientHeight()), Case.Client);
     EXPECT_EQ(Resume->pos(), Case.Position);
-    EXPECT_EQ(Resume->Panel1->geometry(), Case.Panel1);
+    EXPECT_EQ(Resume->ReportPanel->geometry(), Case.ReportPanel);
     EXPECT_EQ(Resume->WhatNext->geometry(), Case.WhatNext);
     const auto Labels = Resume->ReportLines.TopToBottom();
     for (std::size_t I = 0; I < 6; ++I) {
@@ -76,9 +76,9 @@ const std::string ReduceJoined = "Обрати внимание на сокра�
 const std::string WholeAdvice = "Обрати внимание на выделение целой части";
 const std::string ReduceApart = "и сокращение дробей.";
 
-// Report lines are centred in Panel1 and stacked half a line apart (the half rounded to even: 23.5 and 24.5
-// both give 24); Panel1 is (n - 1) / 2 + n + 2 lines high (352.5 and 367.5 round to the even 352 and 368);
-// the choices stand at 1.5, 3, 4.5 and 6 of their lines (58.5 -> 58, 175.5 -> 176).
+// Report lines are centred in ReportPanel and stacked half a line apart (the half rounded to even: 23.5
+// and 24.5 both give 24); ReportPanel is (n - 1) / 2 + n + 2 lines high (352.5 and 367.5 round to the even
+// 352 and 368); the choices stand at 1.5, 3, 4.5 and 6 of their lines (58.5 -> 58, 175.5 -> 176).
 INSTANTIATE_TEST_SUITE_P(
     Screens, ResumeLayout,
     testing::Values(

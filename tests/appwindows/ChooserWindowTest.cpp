@@ -8,7 +8,7 @@ namespace {
 // Within the fixture, Chooser names the fixture itself; Form is the window it checks.
 class Chooser : public ProgramFixture {
   protected:
-    TFormMainMenu* const Form = Program.Windows.Chooser;
+    TChooserWindow* const Form = Program.Windows.Chooser;
 
     void SetUp() override {
         ProgramFixture::SetUp();
@@ -21,7 +21,7 @@ class Chooser : public ProgramFixture {
         Form->show();
         WaitActive(Form);
     }
-    QStringList Description() const { return Form->MemoContent->Lines(); }
+    QStringList Description() const { return Form->DescriptionBox->Lines(); }
     static QStringList Lines(const std::vector<std::string>& Text) {
         QStringList Result;
         for (const std::string& Line : Text) Result.append(QString::fromStdString(Line));
@@ -91,7 +91,7 @@ TEST_F(Chooser, ClicksOnTopicsAndLessonsSetTheButtonsTheDescriptionAndLessonNo) 
         ShowAgain();
         for (const char* Click : Row.Clicks) {
             const int No = Click[1] - '0';
-            ClickChoice(Click[0] == 'T' ? Form->Topic(No) : Form->LessonButton(No));
+            ClickChoice(Click[0] == 'T' ? Form->TopicButton(No) : Form->LessonButton(No));
         }
         QStringList Captions;
         QString Enabled;
@@ -104,7 +104,7 @@ TEST_F(Chooser, ClicksOnTopicsAndLessonsSetTheButtonsTheDescriptionAndLessonNo) 
         EXPECT_EQ(Captions.join(u' ').toStdString(), Row.Captions);
         EXPECT_EQ(Enabled.toStdString(), Row.Enabled);
         EXPECT_EQ(Checked, Row.Checked);
-        EXPECT_EQ(Form->BitBtn1->isEnabled(), Row.Ok);
+        EXPECT_EQ(Form->StartButton->isEnabled(), Row.Ok);
         EXPECT_EQ(Program.State.Choice.LessonNo, Row.Lesson);
         EXPECT_EQ(Description(),
                   Lines(Row.Description == 0 ? GeneralText() : LessonDescription(Row.Description)));
@@ -184,7 +184,7 @@ TEST_F(Chooser, ShowsTheGeneralTextWithoutATopic) {
         }));
     EXPECT_EQ(Program.State.Choice.LessonNo, 0) << "no lesson before the first pick";
     EXPECT_EQ(Form->TopicNo(), 0);
-    EXPECT_FALSE(Form->BitBtn1->isEnabled());
+    EXPECT_FALSE(Form->StartButton->isEnabled());
     for (int K = 1; K <= 5; ++K) {
         EXPECT_FALSE(Form->LessonButton(K)->isEnabled());
         EXPECT_EQ(Form->LessonButton(K)->text(), QStringLiteral("Урок %1").arg(K));
@@ -192,16 +192,16 @@ TEST_F(Chooser, ShowsTheGeneralTextWithoutATopic) {
 }
 
 TEST_F(Chooser, OkAndADoubleClickOnAnEnabledLessonLeadToTheGreeting) {
-    Form->Topic2->click();
-    Form->RadioButton3->click();
+    Form->TopicButton(2)->click();
+    Form->LessonButton(3)->click();
     Press(Qt::Key_Return);
     EXPECT_EQ(Visible(), "greeting");
     EXPECT_EQ(Program.State.Choice.LessonNo, 8);
 
     ShowAgain();
     Greeting->hide();
-    Form->Topic1->click();
-    DoubleClickChoice(Form->RadioButton4);
+    Form->TopicButton(1)->click();
+    DoubleClickChoice(Form->LessonButton(4));
     EXPECT_EQ(Visible(), "greeting") << "one gesture picks lesson 4 and starts it";
     EXPECT_EQ(Program.State.Choice.LessonNo, 4);
     WaitActive(Greeting);
@@ -209,15 +209,15 @@ TEST_F(Chooser, OkAndADoubleClickOnAnEnabledLessonLeadToTheGreeting) {
 }
 
 TEST_F(Chooser, ADoubleClickOnADisabledLessonDoesNothing) {
-    Form->Topic6->click();
-    DoubleClickChoice(Form->RadioButton2);
+    Form->TopicButton(6)->click();
+    DoubleClickChoice(Form->LessonButton(2));
     EXPECT_EQ(Visible(), "chooser");
     EXPECT_EQ(Program.State.Choice.LessonNo, 18);
-    EXPECT_FALSE(Form->RadioButton2->isChecked());
+    EXPECT_FALSE(Form->LessonButton(2)->isChecked());
 }
 
 TEST_F(Chooser, TheCloseBoxLeadsToTheContinueDialogAndKeepsLessonNo) {
-    Form->Topic7->click();
+    Form->TopicButton(7)->click();
     CloseBox(Form);
     EXPECT_EQ(Visible(), "continue dialog");
     EXPECT_FALSE(ProgramEnded());
@@ -229,8 +229,8 @@ TEST_F(Chooser, TheCloseBoxLeadsToTheContinueDialogAndKeepsLessonNo) {
 TEST_F(Chooser, AReturnByClickResetsTheChoice) {
     About->show();
     WaitActive(About);
-    Form->Topic1->click();
-    Form->RadioButton2->click();
+    Form->TopicButton(1)->click();
+    Form->LessonButton(2)->click();
     ASSERT_EQ(Program.State.Choice.LessonNo, 2);
     ClickBackInto(About);
     ClickBackInto(Form);
@@ -239,12 +239,12 @@ TEST_F(Chooser, AReturnByClickResetsTheChoice) {
         EXPECT_FALSE(Form->LessonButton(K)->isChecked());
         EXPECT_FALSE(Form->LessonButton(K)->isEnabled());
     }
-    EXPECT_EQ(Form->RadioButton1->text(), QStringLiteral("Урок 1")) << "captions of the last topic";
-    EXPECT_FALSE(Form->BitBtn1->isEnabled());
+    EXPECT_EQ(Form->LessonButton(1)->text(), QStringLiteral("Урок 1")) << "captions of the last topic";
+    EXPECT_FALSE(Form->StartButton->isEnabled());
     EXPECT_EQ(Description(), Lines(GeneralText()));
     EXPECT_EQ(Program.State.Choice.LessonNo, 2);
     // The group box hands its focus on to its first topic, which stays unchecked.
-    EXPECT_TRUE(Form->GroupBoxTopic->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_TRUE(Form->TopicGroup->isAncestorOf(QApplication::focusWidget()));
 }
 
 } // namespace

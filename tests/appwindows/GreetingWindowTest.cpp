@@ -7,12 +7,12 @@ namespace {
 // Within the fixture, Greeting names the fixture itself; Form is the window it checks.
 class Greeting : public ProgramFixture {
   protected:
-    TForm3* const Form = Program.Windows.Greeting;
+    TGreetingWindow* const Form = Program.Windows.Greeting;
 
     void SetUp() override {
         ProgramFixture::SetUp();
         Program.State.Choice = {11, "before"};
-        Title->BitBtn1->click();
+        Title->StartButton->click();
         Form->show();
         Chooser->hide();
         WaitActive(Form);
@@ -22,7 +22,7 @@ class Greeting : public ProgramFixture {
         Form->show();
         WaitActive(Form);
     }
-    QLineEdit* Field() const { return Form->Edit1; }
+    QLineEdit* Field() const { return Form->NameField; }
     int Width(const QString& Text) const { return QFontMetrics(Field()->font()).horizontalAdvance(Text); }
 };
 
@@ -30,18 +30,18 @@ TEST_F(Greeting, TheCaptionIsTheLessonTitleAndTheFieldStartsEmptyWithTheFocus) {
     EXPECT_EQ(Form->windowTitle(), QStringLiteral("Урок 11. Сложение и иычитание обыкновенных дробей"));
     EXPECT_TRUE(Field()->text().isEmpty());
     EXPECT_EQ(QApplication::focusWidget(), Field());
-    EXPECT_FALSE(Form->BitBtn1->isEnabled());
-    EXPECT_EQ(Form->LabelHi->text(), QStringLiteral("Привет!"));
-    EXPECT_EQ(Form->Label2->text(), QStringLiteral("Как тебя зовут?"));
-    EXPECT_EQ(Form->Label3->text(), QStringLiteral("Введи, пожалуйста, свое имя:"));
+    EXPECT_FALSE(Form->OkButton->isEnabled());
+    EXPECT_EQ(Form->HelloLabel->text(), QStringLiteral("Привет!"));
+    EXPECT_EQ(Form->QuestionLabel->text(), QStringLiteral("Как тебя зовут?"));
+    EXPECT_EQ(Form->PromptLabel->text(), QStringLiteral("Введи, пожалуйста, свое имя:"));
 }
 
 TEST_F(Greeting, OkIsEnabledForAnyNameBlanksIncludedAndTakesItAsTyped) {
     Type(QStringLiteral("  "));
-    EXPECT_TRUE(Form->BitBtn1->isEnabled());
+    EXPECT_TRUE(Form->OkButton->isEnabled());
     QTest::keyClick(Field(), Qt::Key_Backspace);
     QTest::keyClick(Field(), Qt::Key_Backspace);
-    EXPECT_FALSE(Form->BitBtn1->isEnabled());
+    EXPECT_FALSE(Form->OkButton->isEnabled());
     QTest::keyClick(Field(), Qt::Key_Return);
     EXPECT_EQ(Visible(), "greeting") << "Enter does nothing while OK is disabled";
 
@@ -100,7 +100,7 @@ TEST_F(Greeting, AReturnByClickEmptiesTheName) {
     ClickBackInto(About);
     ClickBackInto(Form);
     EXPECT_TRUE(Field()->text().isEmpty());
-    EXPECT_FALSE(Form->BitBtn1->isEnabled());
+    EXPECT_FALSE(Form->OkButton->isEnabled());
 }
 
 TEST_F(Greeting, ALessonNumberOutsideTheLessonsLeavesTheTitleAsItWas) {
