@@ -49,6 +49,9 @@ bool StartLesson(TLessonRun& Run, TLessonView& View, const TPupilChoice& Choice,
     const TLessonEntry* Entry = FindLesson(Choice.LessonNo);
     if (Entry == nullptr) return false;
 
+    // A lesson left by the close box never reached its end, so its periodic redraw may still run; it would
+    // draw the old example over the new lesson's cleared surfaces before the first example is made.
+    View.StopPeriodicRedraw();
     Run.LessonNo = Choice.LessonNo;
     Run.PupilName = Choice.PupilName;
     Run.BaseFontSize = BaseFontSize;

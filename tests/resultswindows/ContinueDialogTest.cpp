@@ -1,4 +1,4 @@
-#include "ResultsWindows.h"
+#include "AfterLesson.h"
 
 #include <vector>
 
@@ -6,7 +6,7 @@ namespace {
 
 // ---- Layout, fixed at creation
 
-struct TRestartLayoutCase {
+struct TContinueLayoutCase {
     const char* Name;
     int ScreenHeight;
     int ChoiceLineHeight; // measured
@@ -18,65 +18,65 @@ struct TRestartLayoutCase {
     QRect OkBounds;
 };
 
-std::ostream& operator<<(std::ostream& Out, const TRestartLayoutCase& Case) {
+std::ostream& operator<<(std::ostream& Out, const TContinueLayoutCase& Case) {
     return Out << Case.Name;
 }
 
-class RestartLayout : public ResultsWindows, public testing::WithParamInterface<TRestartLayoutCase> {};
+class ContinueLayout : public AfterLesson, public testing::WithParamInterface<TContinueLayoutCase> {};
 
-TEST_P(RestartLayout, ControlRectangles) {
-    const TRestartLayoutCase& Case = GetParam();
+TEST_P(ContinueLayout, ControlRectangles) {
+    const TContinueLayoutCase& Case = GetParam();
     if (ScreenHeight() != Case.ScreenHeight) GTEST_SKIP() << "a row of another screen";
     StartAtChooser();
     CloseInto(Chooser);
-    ASSERT_EQ(Restart->WhatNext->MeasuringLabel->height(), Case.ChoiceLineHeight) << "measured input";
-    ASSERT_EQ(Restart->WhatNext->OkButton->size(), Case.Ok) << "measured input";
-    EXPECT_EQ(QSize(Restart->ClientWidth(), Restart->ClientHeight()), Case.Client);
-    EXPECT_EQ(Restart->pos(), Case.Position);
-    EXPECT_EQ(Restart->Frame->geometry(), QRect(QPoint(0, 0), Case.Client));
-    EXPECT_EQ(Restart->WhatNext->geometry(), Case.WhatNext);
+    ASSERT_EQ(Continue->WhatNext->MeasuringLabel->height(), Case.ChoiceLineHeight) << "measured input";
+    ASSERT_EQ(Continue->WhatNext->OkButton->size(), Case.Ok) << "measured input";
+    EXPECT_EQ(QSize(Continue->ClientWidth(), Continue->ClientHeight()), Case.Client);
+    EXPECT_EQ(Continue->pos(), Case.Position);
+    EXPECT_EQ(Continue->Frame->geometry(), QRect(QPoint(0, 0), Case.Client));
+    EXPECT_EQ(Continue->WhatNext->geometry(), Case.WhatNext);
     TRadioButton* const Buttons[] = {
-        Restart->WhatNext->Choice(TWhatNext::Repeat), Restart->WhatNext->Choice(TWhatNext::OtherLesson),
-        Restart->WhatNext->Choice(TWhatNext::Marks), Restart->WhatNext->Choice(TWhatNext::End)};
+        Continue->WhatNext->Choice(TWhatNext::Repeat), Continue->WhatNext->Choice(TWhatNext::OtherLesson),
+        Continue->WhatNext->Choice(TWhatNext::Marks), Continue->WhatNext->Choice(TWhatNext::End)};
     for (std::size_t I = 0; I < 4; ++I)
         EXPECT_EQ(Buttons[I]->geometry(), Case.Choices[I]) << "choice " << I + 1;
-    EXPECT_EQ(Restart->WhatNext->OkButton->geometry(), Case.OkBounds);
+    EXPECT_EQ(Continue->WhatNext->OkButton->geometry(), Case.OkBounds);
 }
 
 // The choices' panel is 7h + 2 OK heights high and the widest choice + OK wide, at (m, m); the client H/30
 // more each way.
 // Tops 1.5h, 3h, 4.5h, 6h with the halves to even: 1.5 x 39 = 58.5 -> 58, 4.5 x 39 = 175.5 -> 176.
 INSTANTIATE_TEST_SUITE_P(
-    Screens, RestartLayout,
+    Screens, ContinueLayout,
     testing::Values(
-        TRestartLayoutCase{"S600",
-                           600,
-                           22,
-                           {80, 31},
-                           {355, 236},
-                           {222, 182},
-                           {10, 10, 335, 216},
-                           {{40, 33, 157, 22}, {40, 66, 255, 22}, {40, 99, 163, 22}, {40, 132, 176, 22}},
-                           {127, 169, 80, 31}},
-        TRestartLayoutCase{"S1024",
-                           1024,
-                           39,
-                           {94, 46},
-                           {574, 399},
-                           {353, 312},
-                           {17, 17, 540, 365},
-                           {{47, 58, 276, 39}, {47, 117, 446, 39}, {47, 176, 284, 39}, {47, 234, 308, 39}},
-                           {223, 296, 94, 46}},
-        TRestartLayoutCase{"S1080",
-                           1080,
-                           40,
-                           {96, 47},
-                           {591, 410},
-                           {664, 335},
-                           {18, 18, 555, 374},
-                           {{48, 60, 283, 40}, {48, 120, 459, 40}, {48, 180, 292, 40}, {48, 240, 318, 40}},
-                           {229, 303, 96, 47}}),
-    [](const testing::TestParamInfo<TRestartLayoutCase>& Info) { return std::string(Info.param.Name); });
+        TContinueLayoutCase{"S600",
+                            600,
+                            22,
+                            {80, 31},
+                            {355, 236},
+                            {222, 182},
+                            {10, 10, 335, 216},
+                            {{40, 33, 157, 22}, {40, 66, 255, 22}, {40, 99, 163, 22}, {40, 132, 176, 22}},
+                            {127, 169, 80, 31}},
+        TContinueLayoutCase{"S1024",
+                            1024,
+                            39,
+                            {94, 46},
+                            {574, 399},
+                            {353, 312},
+                            {17, 17, 540, 365},
+                            {{47, 58, 276, 39}, {47, 117, 446, 39}, {47, 176, 284, 39}, {47, 234, 308, 39}},
+                            {223, 296, 94, 46}},
+        TContinueLayoutCase{"S1080",
+                            1080,
+                            40,
+                            {96, 47},
+                            {591, 410},
+                            {664, 335},
+                            {18, 18, 555, 374},
+                            {{48, 60, 283, 40}, {48, 120, 459, 40}, {48, 180, 292, 40}, {48, 240, 318, 40}},
+                            {229, 303, 96, 47}}),
+    [](const testing::TestParamInfo<TContinueLayoutCase>& Info) { return std::string(Info.param.Name); });
 
 // ---- Which choices a way in offers
 
@@ -96,18 +96,18 @@ std::ostream& operator<<(std::ostream& Out, const TWayIn& Case) {
                << " results";
 }
 
-class RestartWaysIn : public ResultsWindows, public testing::WithParamInterface<TWayIn> {};
+class ContinueWaysIn : public AfterLesson, public testing::WithParamInterface<TWayIn> {};
 
-TEST_P(RestartWaysIn, EnabledChoices) {
+TEST_P(ContinueWaysIn, EnabledChoices) {
     const TWayIn& Case = GetParam();
     if (Case.FinishedLessons == 0) StartAtChooser();
     for (int K = 0; K < Case.FinishedLessons; ++K) {
         FinishLesson(3, "Маша", 0, 0, 0);
         // The summary's second choice leads back to the chooser.
         if (K + 1 == Case.FinishedLessons)
-            Go(Resume, Chooser);
+            Go(Summary, Chooser);
         else
-            Resume->hide();
+            Summary->hide();
     }
     switch (Case.Closed) {
     case TCloseBox::Chooser:
@@ -132,24 +132,24 @@ TEST_P(RestartWaysIn, EnabledChoices) {
     }
     ASSERT_EQ(Program.State.Choice.LessonNo, Case.LessonNumber);
     EXPECT_EQ(Visible(), "continue dialog");
-    EXPECT_EQ(Restart->WhatNext->Choice(TWhatNext::Repeat)->isEnabled(), Case.Repeat);
-    EXPECT_TRUE(Restart->WhatNext->Choice(TWhatNext::OtherLesson)->isEnabled());
-    EXPECT_EQ(Restart->WhatNext->Choice(TWhatNext::Marks)->isEnabled(), Case.Results);
-    EXPECT_TRUE(Restart->WhatNext->Choice(TWhatNext::End)->isEnabled());
-    EXPECT_FALSE(Restart->WhatNext->OkButton->isEnabled());
+    EXPECT_EQ(Continue->WhatNext->Choice(TWhatNext::Repeat)->isEnabled(), Case.Repeat);
+    EXPECT_TRUE(Continue->WhatNext->Choice(TWhatNext::OtherLesson)->isEnabled());
+    EXPECT_EQ(Continue->WhatNext->Choice(TWhatNext::Marks)->isEnabled(), Case.Results);
+    EXPECT_TRUE(Continue->WhatNext->Choice(TWhatNext::End)->isEnabled());
+    EXPECT_FALSE(Continue->WhatNext->OkButton->isEnabled());
     EXPECT_EQ(Program.State.Results.Count(), Case.FinishedLessons) << "a closed window adds nothing";
     // A double click on a choice it does not offer does nothing.
     for (TRadioButton* Button :
-         {Restart->WhatNext->Choice(TWhatNext::Repeat), Restart->WhatNext->Choice(TWhatNext::Marks)}) {
+         {Continue->WhatNext->Choice(TWhatNext::Repeat), Continue->WhatNext->Choice(TWhatNext::Marks)}) {
         if (Button->isEnabled()) continue;
-        DoubleClick(Button);
-        EXPECT_TRUE(Restart->isVisible()) << Button->text().toStdString();
-        EXPECT_FALSE(Restart->WhatNext->OkButton->isEnabled()) << Button->text().toStdString();
+        DoubleClickChoice(Button);
+        EXPECT_TRUE(Continue->isVisible()) << Button->text().toStdString();
+        EXPECT_FALSE(Continue->WhatNext->OkButton->isEnabled()) << Button->text().toStdString();
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Rows, RestartWaysIn,
+    Rows, ContinueWaysIn,
     testing::Values(TWayIn{"ChooserBeforeAnyPick", TCloseBox::Chooser, 0, 0, false, false},
                     TWayIn{"GreetingOfTheFirstLesson", TCloseBox::Greeting, 1, 0, true, false},
                     TWayIn{"LessonWindowAfterOneResult", TCloseBox::LessonWindow, 7, 1, true, true},
@@ -157,43 +157,43 @@ INSTANTIATE_TEST_SUITE_P(
                     TWayIn{"NoLessonNumberButResults", TCloseBox::Chooser, 20, 1, false, true}),
     [](const testing::TestParamInfo<TWayIn>& Info) { return std::string(Info.param.Name); });
 
-using ContinueDialog = ResultsWindows;
+using ContinueDialog = AfterLesson;
 
 TEST_F(ContinueDialog, EveryActivationAsksAnewAndReadsTheStateAgain) {
     StartAtChooser();
     CloseInto(Chooser);
-    EXPECT_FALSE(Restart->WhatNext->Choice(TWhatNext::Repeat)->isEnabled()) << "no lesson picked yet";
-    Click(Restart->WhatNext->Choice(TWhatNext::OtherLesson));
-    ASSERT_TRUE(Restart->WhatNext->OkButton->isEnabled());
+    EXPECT_FALSE(Continue->WhatNext->Choice(TWhatNext::Repeat)->isEnabled()) << "no lesson picked yet";
+    ClickChoice(Continue->WhatNext->Choice(TWhatNext::OtherLesson));
+    ASSERT_TRUE(Continue->WhatNext->OkButton->isEnabled());
     // While the pupil is in another window the lesson number changes; no road does that with the dialog
     // open, so it is set here to see that the return reads it again.
     Program.State.Choice.LessonNo = 5;
     About->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(About));
-    ClickBackInto(Restart);
-    EXPECT_FALSE(Restart->WhatNext->Choice(TWhatNext::OtherLesson)->isChecked());
-    EXPECT_FALSE(Restart->WhatNext->OkButton->isEnabled());
-    EXPECT_TRUE(Restart->WhatNext->Choice(TWhatNext::Repeat)->isEnabled());
+    ClickBackInto(Continue);
+    EXPECT_FALSE(Continue->WhatNext->Choice(TWhatNext::OtherLesson)->isChecked());
+    EXPECT_FALSE(Continue->WhatNext->OkButton->isEnabled());
+    EXPECT_TRUE(Continue->WhatNext->Choice(TWhatNext::Repeat)->isEnabled());
 }
 
 // ---- The four ways on
 
-class RestartChoices : public ResultsWindows, public testing::WithParamInterface<TChoiceRow> {};
+class ContinueChoices : public AfterLesson, public testing::WithParamInterface<TChoiceRow> {};
 
-TEST_P(RestartChoices, ShowHideOrEnd) {
+TEST_P(ContinueChoices, ShowHideOrEnd) {
     const TChoiceRow& Case = GetParam();
     FinishLesson(6, "Маша", 0, 0, 0);
     // The summary's first choice: the greeting of the same lesson, closed.
-    Go(Resume, Greeting);
+    Go(Summary, Greeting);
     CloseInto(Greeting);
-    TRadioButton* Button = Restart->WhatNext->Choice(Case.Way);
-    Choose(Restart, Button, Restart->WhatNext->OkButton, Case.Input);
+    TRadioButton* Button = Continue->WhatNext->Choice(Case.Way);
+    Choose(Continue, Button, Continue->WhatNext->OkButton, Case.Input);
     EXPECT_EQ(Visible(), Case.Shown);
     EXPECT_EQ(ProgramEnded(), Case.Ends);
     EXPECT_EQ(Program.State.Results.Count(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, RestartChoices,
+INSTANTIATE_TEST_SUITE_P(Rows, ContinueChoices,
                          testing::ValuesIn(ChoiceRows({{TWhatNext::Repeat, "greeting"},
                                                        {TWhatNext::OtherLesson, "chooser"},
                                                        {TWhatNext::Marks, "results window"},
@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, RestartChoices,
 TEST_F(ContinueDialog, TheCloseBoxEndsTheProgram) {
     StartAtChooser();
     CloseInto(Chooser);
-    Restart->close();
+    Continue->close();
     EXPECT_TRUE(ProgramEnded());
 }
 

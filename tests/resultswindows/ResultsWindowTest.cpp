@@ -1,4 +1,4 @@
-#include "ResultsWindows.h"
+#include "AfterLesson.h"
 
 #include <vector>
 
@@ -30,13 +30,13 @@ std::ostream& operator<<(std::ostream& Out, const TResultsLayoutCase& Case) {
                << " high";
 }
 
-class ResultsLayout : public ResultsWindows, public testing::WithParamInterface<TResultsLayoutCase> {
+class ResultsLayout : public AfterLesson, public testing::WithParamInterface<TResultsLayoutCase> {
   protected:
     // Lesson 5 of eleven has the long name; the shorter ones after it leave its column as wide. The last
     // summary stays open.
     void FinishLessons(int Count) {
         for (int K = 1; K <= Count; ++K) {
-            if (K > 1) Resume->hide();
+            if (K > 1) Summary->hide();
             FinishLesson(K, Count == 1 ? "Маша" : (K == 5 ? "Анастасия Константиновна" : "Петя"), K - 1, 1,
                          0);
         }
@@ -47,7 +47,7 @@ TEST_P(ResultsLayout, ControlRectanglesRowsAndHeight) {
     const TResultsLayoutCase& Case = GetParam();
     if (ScreenHeight() != Case.ScreenHeight) GTEST_SKIP() << "a row of another screen";
     FinishLessons(Case.Lessons);
-    Go(Resume, Results);
+    Go(Summary, Results);
 
     const QFont Own = MakeFont(MsSansSerif, Results->TableFontSize);
     const char* const Samples[] = {"9999", " Урок ", " Ошибки ", " в.ц.ч. ", " сокр. ", " Оценка "};
@@ -244,17 +244,17 @@ INSTANTIATE_TEST_SUITE_P(
                            {229, 253}}),
     [](const testing::TestParamInfo<TResultsLayoutCase>& Info) { return std::string(Info.param.Name); });
 
-using ResultsTable = ResultsWindows;
+using ResultsTable = AfterLesson;
 
 TEST_F(ResultsTable, TheNameColumnNeverNarrowsAndTheTableStopsGrowingAfterTen) {
     FinishLesson(1, "Анастасия Константиновна", 0, 0, 0);
     const int Wide = Results->Columns.Name.Cells->width();
     std::vector<int> Heights;
     for (int K = 2; K <= 12; ++K) {
-        Resume->hide();
+        Summary->hide();
         FinishLesson(K % 19 + 1, "Ян", 0, 0, 0);
         EXPECT_EQ(Results->Columns.Name.Cells->width(), Wide) << "after result " << K;
-        Go(Resume, Results);
+        Go(Summary, Results);
         Heights.push_back(Results->Columns.Number.Cells->height());
         Results->hide();
     }
@@ -270,7 +270,7 @@ TEST_F(ResultsTable, TheNameColumnNeverNarrowsAndTheTableStopsGrowingAfterTen) {
 TEST_F(ResultsTable, TheSixteenthResultIsTheNewestRowAndTheNumbersGoOn) {
     for (int K = 1; K <= 16; ++K) {
         FinishLesson(K % 19 + 1, "Ученик " + std::to_string(K), K, 0, 0);
-        Resume->hide();
+        Summary->hide();
     }
     EXPECT_EQ(Program.State.Results.Count(), 16);
     QStringList Numbers, Names;
@@ -291,13 +291,13 @@ TEST_F(ResultsTable, ALongNameIsShownAsTheStoreKeepsIt) {
 
 // ---- The three ways on
 
-class ResultsChoices : public ResultsWindows, public testing::WithParamInterface<TChoiceRow> {};
+class ResultsChoices : public AfterLesson, public testing::WithParamInterface<TChoiceRow> {};
 
 TEST_P(ResultsChoices, ShowHideOrEnd) {
     const TChoiceRow& Case = GetParam();
     FinishLesson(4, "Маша", 0, 0, 0);
-    Click(Resume->WhatNext->Choice(TWhatNext::Marks));
-    ClickButton(Resume->WhatNext->OkButton);
+    ClickChoice(Summary->WhatNext->Choice(TWhatNext::Marks));
+    Click(Summary->WhatNext->OkButton);
     ASSERT_TRUE(QTest::qWaitForWindowActive(Results));
     TRadioButton* Button = Results->WhatNext->Choice(Case.Way);
     EXPECT_FALSE(Results->WhatNext->OkButton->isEnabled());
@@ -314,7 +314,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, ResultsChoices,
 
 TEST_F(ResultsTable, TheCloseBoxEndsTheProgram) {
     FinishLesson(4, "Маша", 0, 0, 0);
-    Go(Resume, Results);
+    Go(Summary, Results);
     Results->close();
     EXPECT_TRUE(ProgramEnded());
 }

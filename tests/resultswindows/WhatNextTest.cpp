@@ -1,4 +1,4 @@
-#include "ResultsWindows.h"
+#include "AfterLesson.h"
 
 #include <vector>
 
@@ -18,7 +18,7 @@ std::ostream& operator<<(std::ostream& Out, const TPanelCase& Case) {
     return Out << Case.Name;
 }
 
-class WhatNextWindows : public ResultsWindows {
+class WhatNextWindows : public AfterLesson {
   protected:
     // The summary of a finished lesson, its results window, or the continue dialog over the greeting the
     // summary's repeat leads to; every choice there is enabled.
@@ -28,14 +28,14 @@ class WhatNextWindows : public ResultsWindows {
         case TChoosingWindow::Summary:
             break;
         case TChoosingWindow::Results:
-            Go(Resume, Results);
+            Go(Summary, Results);
             return Results->WhatNext;
         case TChoosingWindow::Continue:
-            Go(Resume, Greeting);
+            Go(Summary, Greeting);
             CloseInto(Greeting);
-            return Restart->WhatNext;
+            return Continue->WhatNext;
         }
-        return Resume->WhatNext;
+        return Summary->WhatNext;
     }
 };
 
@@ -115,24 +115,24 @@ TEST_P(WhatNextDisabled, OkAndEnterDoNothing) {
     const std::string Before = Visible();
     TRadioButton* Button = Panel->Choice(Case.Way);
     ASSERT_NE(Button, nullptr);
-    Click(Button);
+    ClickChoice(Button);
     ASSERT_TRUE(Panel->OkButton->isEnabled());
     Panel->SetEnabled(Case.Way, false);
     ASSERT_TRUE(Button->isChecked());
-    ClickButton(Panel->OkButton);
+    Click(Panel->OkButton);
     EXPECT_EQ(Visible(), Before) << "OK";
     // Enter in another choice presses OK.
     TRadioButton* Other =
         Panel->Choice(Case.Way == TWhatNext::OtherLesson ? TWhatNext::Repeat : TWhatNext::OtherLesson);
     Other->setFocus();
-    Key(Other, Qt::Key_Return);
+    QTest::keyClick(Other, Qt::Key_Return);
     EXPECT_EQ(Visible(), Before) << "Enter";
     EXPECT_TRUE(Button->isChecked());
     EXPECT_FALSE(ProgramEnded());
 
     // Given back, the same choice leads on by the same Enter.
     Panel->SetEnabled(Case.Way, true);
-    Key(Other, Qt::Key_Return);
+    QTest::keyClick(Other, Qt::Key_Return);
     EXPECT_NE(Visible(), Before);
 }
 

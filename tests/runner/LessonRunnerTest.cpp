@@ -229,7 +229,9 @@ TEST(LessonRun, NewStartDrawsFreshOrderAndZeroesCounters) {
     ASSERT_EQ(Run.ErrorCount, 1);
     const auto FirstOrder = Run.ExampleOrder;
 
+    ASSERT_TRUE(View.RedrawRunning);
     ASSERT_TRUE(StartLesson(Run, View, Choice, 24));
+    EXPECT_FALSE(View.RedrawRunning) << "the abandoned lesson's redraw would draw its example again";
     EXPECT_EQ(Run.ErrorCount, 0);
     EXPECT_EQ(Run.ExampleNo, 0);
     EXPECT_NE(Run.ExampleOrder, FirstOrder);
