@@ -1,5 +1,6 @@
 #include "app/AboutWindow.h"
 
+#include "lessons/LessonCatalogue.h"
 #include "toolkit/ProgramVersion.h"
 #include "toolkit/Screen.h"
 
@@ -7,27 +8,26 @@
 
 namespace {
 
-QString VersionLine() {
-    return QStringLiteral("Версия ") + QLatin1String(ProgramVersion);
+// Where a maker's address, telephones and web pages would stand, the lines say what the program is. The
+// version and the number of lessons are the program's own.
+QStringList AboutLines() {
+    return {
+        QString(),
+        QStringLiteral("Зорбалит"),
+        QStringLiteral("Версия ") + QLatin1String(ProgramVersion),
+        QStringLiteral("Лицензия: GNU GPL версии 3 или более поздней"),
+        QString(),
+        QStringLiteral("Команда «Зорбалит»"),
+        QStringLiteral("Тренажёр для школьников,"),
+        QStringLiteral("изучающих обыкновенные дроби:"),
+        QStringLiteral("сложение, вычитание, умножение и деление"),
+        QStringLiteral("дробей и смешанных чисел,"),
+        QStringLiteral("%1 уроков по 8 примеров.").arg(LessonCount),
+        QString(),
+        QStringLiteral("© Команда «Зорбалит», 2026"),
+        QStringLiteral("Всё хранится лишь до выхода."),
+    };
 }
-
-// Where a maker's address, telephones and web pages would stand, the lines say what the program is.
-const char* const AboutLines[] = {
-    "",
-    "Зорбалит",
-    nullptr, // the version
-    "Лицензия: GNU GPL версии 3 или более поздней",
-    "",
-    "Команда «Зорбалит»",
-    "Тренажёр для школьников,",
-    "изучающих обыкновенные дроби:",
-    "сложение, вычитание, умножение и деление",
-    "дробей и смешанных чисел,",
-    "19 уроков по 8 примеров.",
-    "",
-    "© Команда «Зорбалит», 2026",
-    "Всё хранится лишь до выхода.",
-};
 
 // A red diagonal cross filling most of a square of Size.
 QIcon RedCross(int Size, qreal Ratio) {
@@ -64,10 +64,7 @@ TAboutWindow::TAboutWindow() : TForm(TBorderStyle::None) {
     Palette.setColor(QPalette::Text, Colours::Navy);
     TextBox->setPalette(Palette);
     TextBox->SetAlignment(Qt::AlignHCenter);
-    QStringList Lines;
-    for (const char* Line : AboutLines)
-        Lines.append(Line != nullptr ? QString::fromUtf8(Line) : VersionLine());
-    TextBox->SetLines(Lines);
+    TextBox->SetLines(AboutLines());
     TextBox->setAccessibleName(QStringLiteral("Сведения о программе"));
     TextPanel->FillWith(TextBox);
 

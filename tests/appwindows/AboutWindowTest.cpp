@@ -1,4 +1,5 @@
 #include "support/ProgramFixture.h"
+#include "toolkit/ProgramVersion.h"
 
 namespace {
 
@@ -10,6 +11,14 @@ class AboutWindow : public ProgramFixture {
         WaitActive(About);
     }
 };
+
+// The version is the project's, and every window that shows one shows the same line.
+TEST_F(AboutWindow, TheVersionIsTheProjectsInEveryWindowThatShowsIt) {
+    const QString Line = QStringLiteral("Версия ") + QLatin1String(ProgramVersion);
+    EXPECT_EQ(About->TextBox->Lines().at(2), Line);
+    EXPECT_EQ(Title->VersionLine->text(), Line);
+    EXPECT_EQ(Credits->VersionLine->text(), Line);
+}
 
 // Opened from the title window each time, as the pupil does.
 TEST_F(AboutWindow, EnterOrSpaceOrAClickClosesItAtOnce) {
@@ -35,6 +44,7 @@ TEST_F(AboutWindow, SaysWhatTheProgramIsAndNothingMadeUp) {
     EXPECT_TRUE(Lines[0].isEmpty());
     EXPECT_EQ(Lines[1], QStringLiteral("Зорбалит"));
     EXPECT_EQ(Lines[2], QStringLiteral("Версия 2.1"));
+    EXPECT_EQ(Lines[10], QStringLiteral("19 уроков по 8 примеров."));
     EXPECT_TRUE(Lines[3].contains(QStringLiteral("GNU GPL версии 3 или более поздней")));
     EXPECT_TRUE(Lines[4].isEmpty());
     EXPECT_EQ(Lines[5], QStringLiteral("Команда «Зорбалит»"));
