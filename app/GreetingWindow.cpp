@@ -5,11 +5,41 @@
 #include "toolkit/Screen.h"
 
 #include <QFontMetrics>
+#include <QValidator>
 
 namespace {
 
 // A line edit takes this many characters when nothing limits it.
 constexpr int NoLengthLimit = 32767;
+
+// A line break, a tab or an escape that comes with a pasted or committed name shows as a blank in the field,
+// but breaks, clips or garbles the name in every label that greets or lists the pupil. So the field holds
+// what it shows: each control character becomes one blank as it arrives. The line edit asks a validator
+// about every change to its text, whichever way it came, before it tells anyone; the name keeps its length,
+// so the caret stays where the pupil put it. Format characters (direction marks, joiners, soft hyphens) are
+// no controls: they belong to how the name is written and stay.
+class TNameValidator final : public QValidator {
+  public:
+    using QValidator::QValidator;
+
+    State validate(QString& Input, int&) const override {
+        for (QChar& Character : Input)
+            if (IsControl(Character)) Character = u' ';
+        return Acceptable;
+    }
+
+  private:
+    static bool IsControl(QChar Character) {
+        switch (Character.category()) {
+        case QChar::Other_Control: // C0, DEL and C1
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            return true;
+        default:
+            return false;
+        }
+    }
+};
 
 } // namespace
 
@@ -27,6 +57,7 @@ TGreetingWindow::TGreetingWindow(TPupilChoice& PupilChoice, TScreenSizes& Screen
     PromptLabel->SetFontColour(Colours::Purple);
     NameField = Named(new QLineEdit(NamePanel), "Edit1");
     PromptLabel->setBuddy(NameField);
+    NameField->setValidator(new TNameValidator(NameField));
     connect(NameField, &QLineEdit::textChanged, this, &TGreetingWindow::OnNameEdited);
     OkButton = Named(new TBitBtn(Area, TBitBtnKind::OK, QStringLiteral("OK")), "BitBtn1");
     OkButton->setEnabled(false);

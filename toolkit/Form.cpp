@@ -182,8 +182,11 @@ void TForm::hideEvent(QHideEvent* Event) {
 }
 
 void TForm::closeEvent(QCloseEvent* Event) {
-    FormClose();
+    // The window is only ever hidden, never closed. A close request the window system queued behind a
+    // command that hid the window finds it hidden: it was meant for a window the pupil no longer sees.
     Event->ignore();
+    if (!isVisible()) return;
+    FormClose();
     hide();
 }
 

@@ -58,7 +58,7 @@ class TForm : public QWidget {
   protected:
     virtual void FormCreate() {}
     virtual void FormActivate(TActivation) {}
-    // The close box hides the window; this runs first.
+    // The close box hides the window; this runs first. A close request to a hidden window does nothing.
     virtual void FormClose() {}
     // A typed character, with key preview on. Enter arrives as '\r' before the default button handling.
     // Returns true to keep the character from the control.

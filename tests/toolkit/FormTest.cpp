@@ -5,11 +5,13 @@
 #include "toolkit/support/ProbeForm.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -91,6 +93,29 @@ TEST(Form, CloseBoxHidesAfterTheCloseHandler) {
     TProbeForm Form;
     ShowAndWait(Form);
     Form.close();
+    EXPECT_EQ(Form.Closes, 1);
+    EXPECT_TRUE(Form.isHidden());
+}
+
+// A close request queued behind a command that hid the window reaches it hidden: the pupil no longer sees
+// the window it was meant for.
+TEST(Form, AHiddenWindowIgnoresACloseRequest) {
+    TProbeForm Form;
+    ShowAndWait(Form);
+    Form.hide();
+    QCloseEvent Close;
+    QCoreApplication::sendEvent(Form.windowHandle(), &Close);
+    EXPECT_EQ(Form.Closes, 0);
+    EXPECT_TRUE(Form.isHidden());
+    EXPECT_FALSE(Form.close()) << "nor from the program";
+    EXPECT_EQ(Form.Closes, 0);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Form.isHidden());
+    EXPECT_EQ(Form.Activations, std::vector{TActivation::Shown});
+
+    // Shown again, the close box works as before.
+    ShowAndWait(Form);
+    QCoreApplication::sendEvent(Form.windowHandle(), &Close);
     EXPECT_EQ(Form.Closes, 1);
     EXPECT_TRUE(Form.isHidden());
 }
