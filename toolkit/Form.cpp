@@ -87,6 +87,16 @@ void TForm::SetOuterSize(int Width, int Height) {
 }
 
 void TForm::PlaceAt(int Left, int Top) {
+    // Qt places a window by its frame only once it knows the frame, which it learns when the window manager
+    // frames the window after the first show. A window placed before that, by its activation at that show,
+    // would get its client area where the frame's corner belongs. The frame asked ahead is the one the
+    // window gets, so the client area is placed inside it instead.
+    const QMargins Margins = Frame();
+    if (!Margins.isNull() && testAttribute(Qt::WA_WState_Created) && windowHandle() != nullptr &&
+        windowHandle()->frameMargins().isNull()) {
+        setGeometry(Left + Margins.left(), Top + Margins.top(), width(), height());
+        return;
+    }
     move(Left, Top);
 }
 

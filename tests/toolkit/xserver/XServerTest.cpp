@@ -131,4 +131,66 @@ TEST(RealScreenFrame, TheFrameAskedBeforeTheShowIsTheOneTheWindowGets) {
     }
 }
 
+// A window whose size depends on what it shows, so it sizes and centres itself each time it is activated: at
+// its first show the window manager has not framed it yet.
+class TSelfCentringForm : public TProbeForm {
+  public:
+    explicit TSelfCentringForm(TBorderStyle Border) : TProbeForm(Border) {}
+
+  protected:
+    void FormActivate(TActivation How) override {
+        TProbeForm::FormActivate(How);
+        SetClientSize(400 + 10 * static_cast<int>(Activations.size()), 250);
+        CentreOnScreen();
+    }
+};
+
+// The client area's top-left corner on the screen, as the X server has it.
+QPoint PlacedOnTheScreen(const QWidget& Window) {
+    QProcess Query;
+    Query.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(Window.winId())});
+    if (!Query.waitForFinished(Patience) || Query.exitCode() != 0) return {};
+    QPoint Corner;
+    for (const QString& Line : QString::fromLocal8Bit(Query.readAllStandardOutput()).split(u'\n')) {
+        const QString Text = Line.trimmed();
+        if (Text.startsWith(QStringLiteral("Absolute upper-left X:")))
+            Corner.setX(Text.section(u':', 1).trimmed().toInt());
+        else if (Text.startsWith(QStringLiteral("Absolute upper-left Y:")))
+            Corner.setY(Text.section(u':', 1).trimmed().toInt());
+    }
+    return Corner;
+}
+
+// Where the client area of a window centred with its frame stands.
+QPoint CentredClient(const TForm& Window) {
+    const QMargins Frame = Window.Frame();
+    const int OuterWidth = Window.width() + Frame.left() + Frame.right();
+    const int OuterHeight = Window.height() + Frame.top() + Frame.bottom();
+    return {(ScreenWidth() - OuterWidth) / 2 + Frame.left(),
+            (ScreenHeight() - OuterHeight) / 2 + Frame.top()};
+}
+
+// Centred at its activation, the window stands centred with its frame from its first show on, and in the
+// same place when it is shown again; no later click moves it there.
+TEST(RealScreenFrame, AWindowCentredAtItsActivationStandsCentredFromItsFirstShow) {
+    for (const TBorderStyle Border : {TBorderStyle::Single, TBorderStyle::Dialog}) {
+        SCOPED_TRACE(static_cast<int>(Border));
+        TSelfCentringForm Form(Border);
+        for (std::size_t Showing = 1; Showing <= 2; ++Showing) {
+            SCOPED_TRACE(testing::Message() << "showing " << Showing);
+            Form.show();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return Form.Activations.size() == Showing; }, Patience));
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form, Patience));
+            (void)QTest::qWaitFor([&] { return Form.windowHandle()->frameMargins() == Form.Frame(); },
+                                  Patience);
+            const QPoint Centred = CentredClient(Form);
+            (void)QTest::qWaitFor([&] { return PlacedOnTheScreen(Form) == Centred; }, 1000);
+            EXPECT_EQ(PlacedOnTheScreen(Form), Centred);
+            EXPECT_EQ(Form.width(), 400 + 10 * static_cast<int>(Showing));
+            Form.hide();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !Form.windowHandle()->isExposed(); }, Patience));
+        }
+    }
+}
+
 } // namespace
