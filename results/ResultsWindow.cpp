@@ -2,6 +2,7 @@
 
 #include "results/Rounding.h"
 #include "toolkit/Accessibility.h"
+#include "toolkit/Elide.h"
 
 #include <QFontMetrics>
 #include <QTextDocument>
@@ -182,10 +183,9 @@ void TResultsWindow::FormCreate() {
 
 void TResultsWindow::AppendResultRow(const TLessonResult& Result, std::int32_t Count) {
     const QFont TableFont = MakeFont(TimesNewRoman, TableFontSize);
-    const QString Name = OneLine(QString::fromStdString(Result.Name));
-    const int W = TextWidth(TableFont, Name + QStringLiteral("www"));
-    TMemo* const Names = Columns.Name.Cells;
-    if (Count == 1 || W > Names->width()) Names->resize(W, Names->height());
+    const QString Spare = QStringLiteral("www");
+    const QString Name =
+        FitName(TableFont, {}, OneLine(QString::fromStdString(Result.Name)), Spare, NameRoom());
     const QString Cells[] = {QString::number(Count),
                              Name,
                              QString::number(Result.LessonNumber),
@@ -197,18 +197,40 @@ void TResultsWindow::AppendResultRow(const TLessonResult& Result, std::int32_t C
     for (std::size_t I = 0; I < All.size(); ++I) All[I]->Cells->AddLine(Cells[I]);
     if (Count > 10)
         for (const TResultColumn* Column : All) Column->Cells->DeleteFirstLine();
+    // The name column is as wide as the widest name of the rows it shows: a long name widens it while it is
+    // among them and leaves it narrower again once it has gone.
+    TMemo* const Names = Columns.Name.Cells;
+    int W = 0;
+    for (const QString& Line : Names->Lines()) W = std::max(W, TextWidth(TableFont, Line + Spare));
+    Names->resize(W, Names->height());
     NewestLineHeight = QFontMetrics(TableFont).height();
     DescribeRows();
 }
 
+int TResultsWindow::NameRoom() const {
+    // The window keeps to the screen's free area: its frame, the margins around the table and the other
+    // columns take their part of it, and the name column has the rest.
+    const QMargins Margins = Frame();
+    const int SH = ScreenHeight(), M = SH / 60;
+    int Others = 0;
+    for (const TResultColumn* Column : Columns.LeftToRight())
+        if (Column != &Columns.Name) Others += Column->Cells->width();
+    return FreeScreenWidth() - Margins.left() - Margins.right() - SH / 30 - 2 * M - Others;
+}
+
 void TResultsWindow::DescribeRows() {
     QStringList Rows;
-    for (int Row = 0; Row < Columns.Number.Cells->Lines().size(); ++Row) {
+    const qsizetype Shown = Columns.Number.Cells->Lines().size();
+    for (qsizetype Row = 0; Row < Shown; ++Row) {
         QStringList Cells;
         for (const TResultColumn* Column : Columns.LeftToRight()) {
             const QStringList& Lines = Column->Cells->Lines();
-            Cells.append(Column->Cells->accessibleName() + u' ' +
-                         (Row < Lines.size() ? Lines.at(Row) : QString()));
+            QString Cell = Row < Lines.size() ? Lines.at(Row) : QString();
+            // The name is read whole, as the store keeps it, where the table shows it shortened.
+            if (Column == &Columns.Name)
+                Cell = OneLine(QString::fromStdString(
+                    Results.Result(Results.Count() - static_cast<std::int32_t>(Shown - 1 - Row)).Name));
+            Cells.append(Column->Cells->accessibleName() + u' ' + Cell);
         }
         Rows.append(Cells.join(QStringLiteral(", ")));
     }

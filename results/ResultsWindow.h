@@ -62,6 +62,8 @@ class TResultsWindow final : public TForm {
 
   private:
     int TextWidth(const QFont& Font, const QString& Text) const;
+    // Pixels a name and the room after it may take in the table.
+    int NameRoom() const;
     // The table's rows for a screen reader, one line each, every cell after its column's header.
     void DescribeRows();
     // The height of the newest name's line.

@@ -3,6 +3,7 @@
 #include "lessons/LessonCatalogue.h"
 #include "results/ResultsWindow.h"
 #include "results/Rounding.h"
+#include "toolkit/Elide.h"
 
 #include <QFontMetrics>
 
@@ -57,6 +58,7 @@ void TSummaryWindow::FormActivate(TActivation) {
                              [&Metrics](const std::string& Line) {
                                  return Metrics.horizontalAdvance(QString::fromStdString(Line));
                              }));
+    FitThanks();
     LayOut();
     WhatNext->AskAnew();
 }
@@ -65,6 +67,22 @@ void TSummaryWindow::ShowReport(const TReport& Report) {
     const auto Labels = ReportLines.TopToBottom();
     const auto Texts = Report.TopToBottom();
     for (std::size_t I = 0; I < Labels.size(); ++I) Labels[I]->SetCaption(QString::fromStdString(Texts[I]));
+}
+
+// The report's panel is a quarter wider than its widest line and the window a margin wider than the panel, so
+// the thanks line has four fifths of what the screen's free area leaves the panel. A name that would make it
+// wider gives way; the other lines are the program's own and always fit. A screen reader reads it whole.
+void TSummaryWindow::FitThanks() {
+    TLabel* Thanks = ReportLines.Thanks;
+    const QString Whole = Thanks->text(), Name = QString::fromStdString(KeptOutcome.PupilName);
+    Thanks->setAccessibleDescription(Whole);
+    const qsizetype At = Whole.lastIndexOf(Name + u'!');
+    if (At < 0) return;
+    const QMargins Margins = Frame();
+    const int PanelRoom = FreeScreenWidth() - Margins.left() - Margins.right() - ScreenHeight() / 30;
+    const QString Before = Whole.left(At), After = Whole.mid(At + Name.size());
+    Thanks->SetCaption(Before + FitName(Thanks->font(), Before, Name, After, PanelRoom * 4 / 5) + After);
+    Thanks->setAccessibleDescription(Whole);
 }
 
 void TSummaryWindow::LayOut() {

@@ -40,6 +40,7 @@ class TSummaryWindow final : public TForm, public TLessonOutcomeTaker {
 
   private:
     void ShowReport(const TReport& Report);
+    void FitThanks();
     void LayOut();
 
     TResultStore& Results;

@@ -2,6 +2,7 @@
 
 #include "lessons/LessonContract.h"
 #include "toolkit/Accessibility.h"
+#include "toolkit/Elide.h"
 #include "toolkit/Navigation.h"
 
 #include <algorithm>
@@ -369,8 +370,16 @@ void TLessonWindow::SetCaption(const std::string& Caption) {
 void TLessonWindow::ShowGreeting(const std::string& Text) {
     ExampleBox->Canvas().Font.Name = TimesNewRoman;
     ExampleBox->Canvas().Font.Size = Sizes.BaseFontSize;
-    GreetingLabel->setFont(MakeFont(TimesNewRoman, Sizes.BaseFontSize));
-    GreetingLabel->SetCaption(QString::fromStdString(Text));
+    const QFont Font = MakeFont(TimesNewRoman, Sizes.BaseFontSize);
+    GreetingLabel->setFont(Font);
+    // However long the name, the greeting stays inside the example panel: the name gives way, what the
+    // runner puts after it stays. A screen reader still reads the greeting whole.
+    const QString Whole = QString::fromStdString(Text), Name = QString::fromStdString(Run.PupilName);
+    const qsizetype NameLength = Whole.startsWith(Name) ? Name.size() : Whole.size();
+    const QString After = Whole.mid(NameLength);
+    GreetingLabel->SetCaption(FitName(Font, {}, Whole.left(NameLength), After, ExamplePanel->width()) +
+                              After);
+    GreetingLabel->setAccessibleDescription(Whole);
     CentreHorizontally(GreetingLabel, ExamplePanel->width());
 }
 

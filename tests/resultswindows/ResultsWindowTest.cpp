@@ -246,14 +246,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 using ResultsTable = AfterLesson;
 
-TEST_F(ResultsTable, TheNameColumnNeverNarrowsAndTheTableStopsGrowingAfterTen) {
+TEST_F(ResultsTable, TheNameColumnNarrowsOnceTheLongNameLeavesTheNewestTenAndTheTableStopsGrowingAfterTen) {
     FinishLesson(1, "Анастасия Константиновна", 0, 0, 0);
     const int Wide = Results->Columns.Name.Cells->width();
+    const int Narrow =
+        QFontMetrics(Results->Columns.Name.Cells->font()).horizontalAdvance(QStringLiteral("Янwww"));
+    ASSERT_LT(Narrow, Wide);
     std::vector<int> Heights;
     for (int K = 2; K <= 12; ++K) {
         Summary->hide();
         FinishLesson(K % 19 + 1, "Ян", 0, 0, 0);
-        EXPECT_EQ(Results->Columns.Name.Cells->width(), Wide) << "after result " << K;
+        // The long name is the first result: among the newest ten up to the tenth, gone from the eleventh.
+        EXPECT_EQ(Results->Columns.Name.Cells->width(), K <= 10 ? Wide : Narrow) << "after result " << K;
         Go(Summary, Results);
         Heights.push_back(Results->Columns.Number.Cells->height());
         Results->hide();
@@ -283,10 +287,16 @@ TEST_F(ResultsTable, TheSixteenthResultIsTheNewestRowAndTheNumbersGoOn) {
     EXPECT_EQ(Results->Columns.Errors.Cells->Lines().back(), QStringLiteral("16"));
 }
 
-TEST_F(ResultsTable, ALongNameIsShownAsTheStoreKeepsIt) {
+// Too long for any screen, the name is shown shortened and read whole, as the store keeps it.
+TEST_F(ResultsTable, ALongNameIsShownShortenedAndReadAsTheStoreKeepsIt) {
     const std::string Letters(230, 'w');
     FinishLesson(2, Letters + "\nx", 0, 0, 0);
-    EXPECT_EQ(Results->Columns.Name.Cells->Lines(), QStringList{QString(200, u'w')});
+    const QStringList Shown = Results->Columns.Name.Cells->Lines();
+    ASSERT_EQ(Shown.size(), 1);
+    EXPECT_TRUE(Shown.front().endsWith(u'…')) << Shown.front().toStdString();
+    EXPECT_TRUE(QString(200, u'w').startsWith(Shown.front().chopped(1))) << Shown.front().toStdString();
+    EXPECT_TRUE(Results->TablePanel->accessibleDescription().contains(
+        QStringLiteral("Имя ") + QString(200, u'w') + QStringLiteral(", Урок 2")));
 }
 
 // ---- The three ways on
