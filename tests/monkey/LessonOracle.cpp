@@ -128,6 +128,12 @@ bool TLessonOracle::On(const std::string& Name) const {
     return std::find(Ignored.begin(), Ignored.end(), Name) == Ignored.end();
 }
 
+bool ShowsName(const QString& Shown, const QString& Name) {
+    if (Shown == Name) return true;
+    const QChar Ellipsis(u'\u2026');
+    return Shown.endsWith(Ellipsis) && Shown.size() - 1 < Name.size() && Name.startsWith(Shown.chopped(1));
+}
+
 std::string TLessonOracle::Check(const TCommandsGiven& Given) {
     for (const auto Part : {&TLessonOracle::CheckStart, &TLessonOracle::CheckVerdicts,
                             &TLessonOracle::CheckMoveOn, &TLessonOracle::CheckTyping}) {
@@ -155,8 +161,13 @@ std::string TLessonOracle::CheckStart(const TCommandsGiven& Given) {
     if (!Form.windowTitle().startsWith(Title))
         return Say("lesson ", Choice.LessonNo, " started under the caption \"", Str(Form.windowTitle()),
                    "\"");
-    if (Form.GreetingLabel->text() != QString::fromStdString(Choice.PupilName) + u'!')
-        return Say("the greeting reads \"", Str(Form.GreetingLabel->text()), "\"");
+    // A long name gives way in the label, never in what a screen reader reads.
+    const QString Name = QString::fromStdString(Choice.PupilName), Shown = Form.GreetingLabel->text();
+    if (Form.GreetingLabel->accessibleDescription() != Name + u'!')
+        return Say("the greeting of \"", Choice.PupilName, "\" is read as \"",
+                   Str(Form.GreetingLabel->accessibleDescription()), "\"");
+    if (!Shown.endsWith(u'!') || !ShowsName(Shown.chopped(1), Name))
+        return Say("the greeting of \"", Choice.PupilName, "\" reads \"", Str(Shown), "\"");
     if (Run.Step == TLessonStep::Starting && ExampleEverDrawn && On("stale-example")) {
         // Until the first example of the new lesson is drawn nothing of the old one may be seen: the example
         // is drawn in navy on the example area, the pictures on navy side boxes.

@@ -94,5 +94,8 @@ class TLessonOracle {
     std::int32_t FieldsExample = 0, FieldsLesson = 0;
 };
 
+// Whether a label or a cell that has only so much room shows Name: whole, or its start cut off with "…".
+bool ShowsName(const QString& Shown, const QString& Name);
+
 // The answer field a widget belongs to (the spin box or its inner edit); null for any other widget.
 TSpinEdit* AnswerFieldOf(const TLessonWindow& Form, const QWidget* Widget);

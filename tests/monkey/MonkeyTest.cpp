@@ -14,7 +14,9 @@
 //   ZORBALIT_MONKEY_SKIP=a,b   leaves out these kinds of action (ActNames below) and these checks (named
 //                              in LessonOracle.h, "table" in ProgramOracle.h, and "keyboard-after-show"),
 //                              to look past a known fault;
-//                              "bareshow" shows the lesson window again only after another window
+//                              "bareshow" shows the lesson window again only after another window;
+//                              "placement" leaves out that every window lies on the screen's free area and
+//                              every control inside its window
 
 #include "LessonOracle.h"
 
@@ -24,8 +26,11 @@
 #include "random/RandomSource.h"
 #include "support/ProgramFixture.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTest>
@@ -122,7 +127,7 @@ struct TSettings {
 
 const std::vector<std::string> CheckNames{"late-command", "fields-shown",  "digits-only",
                                           "fresh-field",  "stale-example", "keyboard-after-show",
-                                          "bareshow",     "table"};
+                                          "bareshow",     "table",         "placement"};
 
 TSettings ReadSettings() {
     TSettings Settings;
@@ -147,6 +152,28 @@ TSettings ReadSettings() {
 
 std::string Str(const QString& Text) {
     return Text.toStdString();
+}
+
+// What the greeting's field may never hold: it shows each of these as a blank.
+bool IsControl(QChar Character) {
+    const QChar::Category Category = Character.category();
+    return Category == QChar::Other_Control || Category == QChar::Separator_Line ||
+           Category == QChar::Separator_Paragraph;
+}
+
+QString Blanked(QString Text) {
+    for (QChar& Character : Text)
+        if (IsControl(Character)) Character = u' ';
+    return Text;
+}
+
+// A pasted text in a line of the log: controls spelt out, a long one cut short.
+std::string Spelt(const QString& Text) {
+    QString Out;
+    for (QChar Character : Text.left(40))
+        Out += IsControl(Character) ? QStringLiteral("\\x%1").arg(Character.unicode(), 2, 16, QChar(u'0'))
+                                    : QString(Character);
+    return Str(Out) + (Text.size() > 40 ? "..." : "") + " (" + std::to_string(Text.size()) + " UTF-16 units)";
 }
 
 std::string NameOf(const TProgramWindows& Windows, const QWidget* Widget) {
@@ -259,6 +286,7 @@ class TMonkey {
         std::string Complaint = Oracle->Check(Commands);
         if (Complaint.empty() && ProgramOracle) Complaint = ProgramOracle->Check(Roads);
         if (Complaint.empty() && Extra) Complaint = Extra();
+        if (Complaint.empty() && Checked("placement")) Complaint = CheckPlacement();
         if (Complaint.empty()) return true;
         std::ostringstream Out;
         Out << "mix " << Mix.Name << ", seed " << Seed << ", screen " << ScreenWidth() << "x"
@@ -270,6 +298,39 @@ class TMonkey {
             << " monkey_tests --gtest_filter='*" << (WholeProgram ? "LawfulProgram" : Mix.Name) << "'";
         Failure = Out.str();
         return false;
+    }
+
+    // Every window on the screen lies within the screen's free area, its frame too, and every control the
+    // pupil may use lies inside its window, where it can be seen and reached.
+    std::string CheckPlacement() const {
+        for (std::size_t K = 0; K < WindowCount; ++K) {
+            const TForm* Window = FormOf(Program.Windows, static_cast<TWindow>(K));
+            if (Window == nullptr || !Window->isVisible()) continue;
+            const QRect Free = Window->screen()->availableGeometry(), Frame = Window->frameGeometry();
+            const auto Rect = [](const QRect& R) {
+                return std::to_string(R.width()) + "x" + std::to_string(R.height()) + " at " +
+                       std::to_string(R.x()) + "," + std::to_string(R.y());
+            };
+            if (!Free.contains(Frame))
+                return WindowName(static_cast<TWindow>(K)) + " (" + Rect(Frame) +
+                       ", frame included) leaves the screen's free area " + Rect(Free);
+            for (const QWidget* Control : Window->findChildren<QWidget*>()) {
+                if (!Control->isVisible() || !Control->isEnabled() || Control->focusPolicy() == Qt::NoFocus)
+                    continue;
+                // What scrolls inside a scroll area may lie beyond its view.
+                bool Scrolled = false;
+                for (const QWidget* W = Control; W != Window && W != nullptr && !Scrolled;
+                     W = W->parentWidget())
+                    if (const auto* Area = qobject_cast<const QAbstractScrollArea*>(W->parentWidget()))
+                        Scrolled = W == Area->viewport();
+                if (Scrolled) continue;
+                const QRect At(Control->mapTo(Window, QPoint(0, 0)), Control->size());
+                if (!Window->rect().contains(At))
+                    return NameOf(Program.Windows, Control) + " (" + Rect(At) + ") is not inside " +
+                           WindowName(static_cast<TWindow>(K)) + " (" + Rect(Window->rect()) + ")";
+            }
+        }
+        return {};
     }
 
     static QMenu* OpenPopup() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
@@ -613,10 +674,59 @@ class TMonkey {
         }
     }
 
+    // A name of the kinds pupils paste: long ones, several lines, tabs, escapes, right-to-left letters,
+    // emoji, combining marks.
+    QString NameToPaste() {
+        static const QString Letters = QStringLiteral("АБВЁЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюяabcxyzQW -");
+        switch (Roll(8)) {
+        case 0: {
+            // Past what the field, the labels and the store have room for; some letters of two UTF-16 units
+            // or with a mark, which the store counts as one.
+            const int Length = Pick(std::vector<int>{41, 200, 300});
+            QString Text;
+            for (int K = 0; K < Length; ++K) {
+                const int Kind = Roll(20);
+                if (Kind == 0)
+                    Text += QStringLiteral("\U0001F600");
+                else if (Kind == 1)
+                    Text += QStringLiteral("e\u0301");
+                else
+                    Text += Letters[Roll(static_cast<int>(Letters.size()))];
+            }
+            return Text;
+        }
+        case 1:
+            return Pick(std::vector<QString>{QStringLiteral("Маша\nПетя"),
+                                             QStringLiteral("Анна\r\nМария\r\n"), QStringLiteral("\nОля"),
+                                             QStringLiteral("Ира\u2028Ира\u2029")});
+        case 2:
+            return Pick(std::vector<QString>{QStringLiteral("Маша\tПетя"), QStringLiteral("\t\tОля\t")});
+        case 3:
+            return Pick(std::vector<QString>{QStringLiteral("Оля\x1b[31m"),
+                                             QStringLiteral("\x1b\x07Петя\x7f"),
+                                             QStringLiteral("Ян\x01\x1f\u0085")});
+        case 4:
+            return Pick(std::vector<QString>{QStringLiteral("שרה"), QStringLiteral("مريم"),
+                                             QStringLiteral("Сара \u200fשרה\u200f"),
+                                             QStringLiteral("\u202eАня\u202c")});
+        case 5:
+            return Pick(std::vector<QString>{
+                QStringLiteral("Маша \U0001F642"), QStringLiteral("\U0001F469\u200D\U0001F393Аня"),
+                QStringLiteral("\U0001F1F7\U0001F1FA"), QStringLiteral("Лев\U0001F981\uFE0F")});
+        case 6:
+            return Pick(std::vector<QString>{QStringLiteral("Зое\u0301"), QStringLiteral("Е\u0308жик"),
+                                             QStringLiteral("и\u0306\u0301\u0308ра"),
+                                             QStringLiteral("\u0301Ада")});
+        default:
+            return QStringLiteral("Анна-Мария");
+        }
+    }
+
     void ShowForANewLesson() {
         static const std::vector<std::string> Names{"Маша", "Петя", "Анна-Мария", "Oleg", "Ёжик", "Ю"};
         Program.State.Choice.LessonNo = 1 + Roll(19);
-        Program.State.Choice.PupilName = Pick(Names);
+        // The greeting passes on an odd name too, blanks for its controls.
+        Program.State.Choice.PupilName = Chance(30) ? Str(Blanked(NameToPaste())) : Pick(Names);
         // Shown again with nothing else on the screen in between, or after another window took it.
         const bool SomethingElseFirst = Chance(50) || !Checked("bareshow");
         if (SomethingElseFirst && !Credits->isVisible())
@@ -1096,12 +1206,24 @@ class TMonkey {
             break;
         }
         case 6: {
-            // A short name, or a long one that the store keeps only the first 200 characters of.
-            QString Text = Chance(50) ? QStringLiteral("Анна-Мария") : QString();
-            for (int K = Roll(280); Text.isEmpty() && K >= 0; --K) Text.append(Letters[Roll(46)]);
-            QGuiApplication::clipboard()->setText(Text);
+            // Pasted, by the keyboard or by the field's own command; whatever came, the field shows the name
+            // without its controls.
+            const QString Text = NameToPaste();
+            const auto Shown = [G]() -> std::string {
+                const QString Name = G->NameField->text();
+                if (std::any_of(Name.begin(), Name.end(), IsControl))
+                    return "the name field holds a control character: \"" + Spelt(Name) + "\"";
+                return {};
+            };
             Expect(TWindow::Greeting, std::nullopt);
-            Key(Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+            if (Chance(50)) {
+                QGuiApplication::clipboard()->setText(Text);
+                Key(Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier, Shown);
+            } else {
+                Step(
+                    "paste \"" + Spelt(Text) + "\" into the name field", {},
+                    [G, Text] { G->NameField->insert(Text); }, Shown);
+            }
             break;
         }
         case 7:

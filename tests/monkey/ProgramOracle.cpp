@@ -1,8 +1,11 @@
 #include "ProgramOracle.h"
 
+#include "LessonOracle.h"
+
 #include "support/ProgramFixture.h"
 
 #include <QMenu>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <cmath>
@@ -85,6 +88,19 @@ bool Same(const TLessonResult& A, const TLessonResult& B) {
     return A.Name == B.Name && A.LessonNumber == B.LessonNumber && A.Errors == B.Errors &&
            A.MissedWholeParts == B.MissedWholeParts && A.MissedReductions == B.MissedReductions &&
            A.Grade == B.Grade;
+}
+
+// The first Count characters as a pupil sees them: a letter with its combining marks, an emoji of two UTF-16
+// units, each is one.
+QString FirstCharacters(const QString& Text, std::size_t Count) {
+    QTextBoundaryFinder Characters(QTextBoundaryFinder::Grapheme, Text);
+    qsizetype End = 0;
+    for (std::size_t Taken = 0; Taken < Count; ++Taken) {
+        const qsizetype Next = Characters.toNextBoundary();
+        if (Next < 0) return Text;
+        End = Next;
+    }
+    return Text.left(End);
 }
 
 } // namespace
@@ -194,10 +210,9 @@ std::string TProgramOracle::CheckStore(bool SummaryShown) {
     const TResultStore& Store = Program.State.Results;
     if (SummaryShown) {
         TLessonResult Result;
-        // The names the monkey gives are of letters that are one character each.
-        Result.Name = QString::fromStdString(NameGiven.value_or(std::string()))
-                          .left(static_cast<int>(NameCharacters))
-                          .toStdString();
+        Result.Name =
+            FirstCharacters(QString::fromStdString(NameGiven.value_or(std::string())), NameCharacters)
+                .toStdString();
         Result.LessonNumber = LessonOfRun;
         Result.Errors = Run.ErrorCount;
         Result.MissedWholeParts = Run.WholePartMisses;
@@ -205,6 +220,9 @@ std::string TProgramOracle::CheckStore(bool SummaryShown) {
         Result.Grade = GradeOf(Run.ErrorCount, Run.WholePartMisses, Run.ReductionMisses);
         Finished.push_back(Result);
         ++Counted.Stored;
+    }
+    if (SummaryShown) {
+        if (std::string Complaint = CheckThanks(); !Complaint.empty()) return Complaint;
     }
     const auto Count = static_cast<std::int32_t>(Finished.size());
     if (Store.Count() != Count)
@@ -215,6 +233,23 @@ std::string TProgramOracle::CheckStore(bool SummaryShown) {
         if (!Same(Store.Result(K), Expected))
             return Say("result ", K, " is stored as ", Str(Store.Result(K)), ", not as ", Str(Expected));
     }
+    return {};
+}
+
+// The thanks name the pupil whole to a screen reader; on the screen a long name may give way.
+std::string TProgramOracle::CheckThanks() const {
+    const TLabel* Thanks = Program.Windows.Summary->ReportLines.Thanks;
+    const QString Name = QString::fromStdString(NameGiven.value_or(std::string()));
+    const QString Whole = Thanks->accessibleDescription(), Shown = Thanks->text();
+    const qsizetype At = Whole.lastIndexOf(Name + u'!');
+    if (At < 0)
+        return Say("the summary's thanks are read as \"", Whole.toStdString(), "\", without the name \"",
+                   Name.toStdString(), "!\"");
+    const QString Before = Whole.left(At), After = Whole.mid(At + Name.size());
+    const qsizetype Middle = Shown.size() - Before.size() - After.size();
+    if (Middle < 0 || !Shown.startsWith(Before) || !Shown.endsWith(After) ||
+        !ShowsName(Shown.mid(Before.size(), Middle), Name))
+        return Say("the summary thanks \"", Name.toStdString(), "\" as \"", Shown.toStdString(), "\"");
     return {};
 }
 
@@ -229,6 +264,7 @@ std::string TProgramOracle::CheckTable() const {
                                     Window->Columns.Grade.Cells};
     const auto Count = static_cast<std::int32_t>(Finished.size());
     std::array<QStringList, 7> Expected;
+    const QString Described = Window->TablePanel->accessibleDescription();
     for (std::int32_t K = std::max(1, Count - 9); K <= Count; ++K) {
         const TLessonResult& Row = Finished[static_cast<std::size_t>(K - 1)];
         const std::int32_t Numbers[] = {
@@ -236,6 +272,17 @@ std::string TProgramOracle::CheckTable() const {
         for (std::size_t Column = 0; Column < 7; ++Column)
             Expected[Column].append(Column == 1 ? QString::fromStdString(Row.Name)
                                                 : QString::number(Numbers[Column]));
+        // Read whole, as the store keeps it, however the column shortens it.
+        if (!Described.contains(QString::fromStdString(Row.Name)))
+            return Say("the results table is read as \"", Described.toStdString(), "\", without the name \"",
+                       Row.Name, "\" of result ", K);
+    }
+    // A name that would not fit is shown with its end cut off.
+    if (const QStringList Shown = Columns[1]->Lines(); Shown.size() == Expected[1].size()) {
+        bool Fits = true;
+        for (qsizetype Row = 0; Row < Shown.size(); ++Row)
+            Fits = Fits && ShowsName(Shown[Row], Expected[1][Row]);
+        if (Fits) Expected[1] = Shown;
     }
     for (std::size_t Column = 0; Column < 7; ++Column)
         if (Columns[Column]->Lines() != Expected[Column])

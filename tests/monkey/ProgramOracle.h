@@ -75,6 +75,7 @@ class TProgramOracle {
   private:
     std::string CheckRoads(const TRoadsGiven& Given);
     std::string CheckStore(bool SummaryShown);
+    std::string CheckThanks() const;
     std::string CheckTable() const;
 
     const TProgram& Program;
