@@ -160,7 +160,7 @@ EOF
             fail "icon ${Size}x$Size: the PNG is '$(png_size "$Png")'"
     done
 
-    # The manual pages: they format without a warning and say the program has no options.
+    # The manual pages: they format without a warning and list the program's options and Qt's.
     local Page Heading Words Text
     while IFS='|' read -r Page Heading Words; do
         Text=$(MANWIDTH=80 man --warnings=w -E UTF-8 -l "$Prefix/share/man/$Page" \
@@ -169,11 +169,21 @@ EOF
         grep -q "^ZORBALIT(6)" <<<"$Text" || fail "$Page is not a section 6 page"
         grep -q "^$Heading" <<<"$Text" || fail "$Page has no $Heading section"
         # Justification spreads words apart and lines break anywhere: compare with the spaces squeezed.
-        grep -q "$Words" <<<"$(tr -s ' \n' '  ' <<<"$Text")" || fail "$Page does not say '$Words'"
+        grep -q -- "$Words" <<<"$(tr -s ' \n' '  ' <<<"$Text")" || fail "$Page does not say '$Words'"
     done <<EOF
-man6/zorbalit.6.gz|OPTIONS|has no options
-ru/man6/zorbalit.6.gz|ПАРАМЕТРЫ|нет параметров
+man6/zorbalit.6.gz|OPTIONS|-h, --help Print a short help
+man6/zorbalit.6.gz|OPTIONS|--version Print the program's name and version
+man6/zorbalit.6.gz|OPTIONS|accepts the standard options of the Qt toolkit
+ru/man6/zorbalit.6.gz|ПАРАМЕТРЫ|-h, --help Вывести краткую справку
+ru/man6/zorbalit.6.gz|ПАРАМЕТРЫ|--version Вывести название и версию программы
+ru/man6/zorbalit.6.gz|ПАРАМЕТРЫ|принимает стандартные параметры библиотеки Qt
 EOF
+
+    # The installed program tells its version without a display, as a packager's script would ask it.
+    local Answer
+    Answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$Prefix/bin/zorbalit" --version 2>&1) ||
+        fail "zorbalit --version failed: $Answer"
+    [ "$Answer" = "zorbalit (Зорбалит) $Version" ] || fail "zorbalit --version says '$Answer'"
 }
 
 # The command the desktop's menu would run, as the desktop entry gives it.
