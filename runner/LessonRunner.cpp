@@ -56,6 +56,8 @@ bool StartLesson(TLessonRun& Run, TLessonView& View, const TPupilChoice& Choice,
     Run.PupilName = Choice.PupilName;
     Run.BaseFontSize = BaseFontSize;
     Run.Unit = Entry->MakeUnit();
+    // The kinds' order is drawn before the run count goes up and the preparation after it, so each gets a
+    // generator of its own: a generator reads the count when it is made.
     {
         TGenerator Gen = GeneratorFor(Run, 0);
         Gen.BuildExampleOrder();
@@ -75,7 +77,7 @@ bool StartLesson(TLessonRun& Run, TLessonView& View, const TPupilChoice& Choice,
     // Until the first example is made, a press must neither judge against the previous lesson's solution
     // nor move on.
     View.EnableCommands(false, false);
-    View.ShowGreeting(Run.PupilName + "!");
+    View.ShowGreeting(Run.PupilName, "!");
     View.StartStartTimer();
     View.StartPromptScroller(true);
     Run.LessonTitle = Entry->Title;

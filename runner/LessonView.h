@@ -16,8 +16,9 @@ struct TLessonView {
     virtual ~TLessonView() = default;
 
     virtual void SetCaption(const std::string& Caption) = 0;
-    // "<name>!" above the example.
-    virtual void ShowGreeting(const std::string& Text) = 0;
+    // The greeting above the example: the pupil's name, then what follows it ("!"). Kept apart so that a
+    // window short of room can shorten the name and keep the rest.
+    virtual void ShowGreeting(const std::string& Name, const std::string& After) = 0;
     // Progress mark 1..8.
     virtual void SetProgressMark(int Mark, TLessonColour Colour) = 0;
     // OK and its pop-up item; Next and its pop-up item.

@@ -367,19 +367,16 @@ void TLessonWindow::SetCaption(const std::string& Caption) {
     TForm::SetCaption(QString::fromStdString(Caption));
 }
 
-void TLessonWindow::ShowGreeting(const std::string& Text) {
+void TLessonWindow::ShowGreeting(const std::string& PupilName, const std::string& Following) {
     ExampleBox->Canvas().Font.Name = TimesNewRoman;
     ExampleBox->Canvas().Font.Size = Sizes.BaseFontSize;
     const QFont Font = MakeFont(TimesNewRoman, Sizes.BaseFontSize);
     GreetingLabel->setFont(Font);
     // However long the name, the greeting stays inside the example panel: the name gives way, what the
     // runner puts after it stays. A screen reader still reads the greeting whole.
-    const QString Whole = QString::fromStdString(Text), Name = QString::fromStdString(Run.PupilName);
-    const qsizetype NameLength = Whole.startsWith(Name) ? Name.size() : Whole.size();
-    const QString After = Whole.mid(NameLength);
-    GreetingLabel->SetCaption(FitName(Font, {}, Whole.left(NameLength), After, ExamplePanel->width()) +
-                              After);
-    GreetingLabel->setAccessibleDescription(Whole);
+    const QString Name = QString::fromStdString(PupilName), After = QString::fromStdString(Following);
+    GreetingLabel->SetCaption(FitName(Font, {}, Name, After, ExamplePanel->width()) + After);
+    GreetingLabel->setAccessibleDescription(Name + After);
     CentreHorizontally(GreetingLabel, ExamplePanel->width());
 }
 

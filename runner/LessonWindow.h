@@ -77,7 +77,7 @@ class TLessonWindow final : public TForm, public TLessonView {
 
     // TLessonView
     void SetCaption(const std::string& Caption) override;
-    void ShowGreeting(const std::string& Text) override;
+    void ShowGreeting(const std::string& Name, const std::string& After) override;
     void SetProgressMark(int Mark, TLessonColour Colour) override;
     void EnableCommands(bool OkEnabled, bool NextEnabled) override;
     void SetAnswerFieldsToZero() override;

@@ -1,8 +1,6 @@
 #include "toolkit/Elide.h"
 
 #include <QFontMetrics>
-#include <QGuiApplication>
-#include <QScreen>
 
 #include <algorithm>
 
@@ -21,8 +19,4 @@ QString FitName(const QFont& Font, const QString& Before, const QString& Name, c
         Shown = Metrics.elidedText(Name, Qt::ElideRight, std::max(0, Room));
     }
     return Shown;
-}
-
-int FreeScreenWidth() {
-    return QGuiApplication::primaryScreen()->availableGeometry().width();
 }

@@ -8,6 +8,3 @@
 // otherwise cut at its end with "…", so that the text around it stays whole.
 QString FitName(const QFont& Font, const QString& Before, const QString& Name, const QString& After,
                 int Width);
-
-// The width of the primary screen's area that windows may take: the screen without the desktop's panels.
-int FreeScreenWidth();

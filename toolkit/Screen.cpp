@@ -34,6 +34,10 @@ int ScreenHeight() {
     return QGuiApplication::primaryScreen()->geometry().height();
 }
 
+int FreeScreenWidth() {
+    return QGuiApplication::primaryScreen()->availableGeometry().width();
+}
+
 namespace {
 
 xcb_atom_t AtomOf(xcb_connection_t* Connection, const char* Name) {

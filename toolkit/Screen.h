@@ -18,6 +18,8 @@ struct TScreenSizes {
 // The primary screen's full size in pixels.
 int ScreenWidth();
 int ScreenHeight();
+// The width of the primary screen's area that windows may take: the screen without the desktop's panels.
+int FreeScreenWidth();
 
 // The frame the window system puts around a top-level window of a fixed size with these flags, so that a
 // window given by its outer size can be laid out from its client size before it is ever shown.

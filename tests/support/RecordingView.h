@@ -27,7 +27,7 @@ struct TRecordingView : TLessonView {
     void Type(const TMixedNumber& Answer) { Fields = Answer; }
 
     void SetCaption(const std::string& Text) override { Caption = Text; }
-    void ShowGreeting(const std::string& Text) override { Greeting = Text; }
+    void ShowGreeting(const std::string& Name, const std::string& After) override { Greeting = Name + After; }
     void SetProgressMark(int Mark, TLessonColour Colour) override {
         Marks.at(static_cast<std::size_t>(Mark)) = Colour;
     }

@@ -34,7 +34,7 @@ struct TProbeView final : TLessonView {
 
     void SetAnswerFieldsToZero() override {}
     void SetCaption(const std::string&) override {}
-    void ShowGreeting(const std::string&) override {}
+    void ShowGreeting(const std::string&, const std::string&) override {}
     void SetProgressMark(int, TLessonColour) override {}
     void EnableCommands(bool, bool) override {}
     void FocusControl(TLessonControl) override {}
