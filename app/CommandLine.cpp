@@ -2,8 +2,12 @@
 
 #include "toolkit/ProgramVersion.h"
 
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
 
 namespace {
@@ -36,27 +40,15 @@ TCommandLine Refusal(std::string Complaint) {
 
 // The length of the valid UTF-8 sequence at the start of Text that is no control character, or 0.
 std::size_t PrintableSequenceLength(std::string_view Text) {
-    const auto Byte = [Text](std::size_t At) { return static_cast<unsigned char>(Text[At]); };
-    const unsigned char Lead = Byte(0);
-    if (Lead >= 0x20 && Lead < 0x7F) return 1;
-    std::size_t Length = 0;
-    char32_t Code = 0, Least = 0;
-    if (Lead >= 0xC2 && Lead <= 0xDF)
-        Length = 2, Code = Lead & 0x1Fu, Least = 0x80;
-    else if (Lead >= 0xE0 && Lead <= 0xEF)
-        Length = 3, Code = Lead & 0x0Fu, Least = 0x800;
-    else if (Lead >= 0xF0 && Lead <= 0xF4)
-        Length = 4, Code = Lead & 0x07u, Least = 0x10000;
-    else
-        return 0;
-    if (Text.size() < Length) return 0;
-    for (std::size_t At = 1; At < Length; ++At) {
-        if ((Byte(At) & 0xC0u) != 0x80u) return 0;
-        Code = (Code << 6) | (Byte(At) & 0x3Fu);
-    }
-    // Overlong forms, surrogates and code points past Unicode are not UTF-8; the C1 controls are controls.
-    if (Code < Least || (Code >= 0xD800 && Code <= 0xDFFF) || Code > 0x10FFFF || Code <= 0x9F) return 0;
-    return Length;
+    // No character is longer than four bytes; the rest need not be looked at.
+    const auto Length = static_cast<std::int32_t>(std::min<std::size_t>(Text.size(), 4));
+    const auto* Bytes = reinterpret_cast<const std::uint8_t*>(Text.data());
+    std::int32_t End = 0;
+    UChar32 Code = 0;
+    // Negative for what is not UTF-8: a stray byte, an overlong form, a surrogate, a code point past Unicode.
+    U8_NEXT(Bytes, End, Length, Code);
+    if (Code < 0 || u_charType(Code) == U_CONTROL_CHAR) return 0;
+    return static_cast<std::size_t>(End);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "app/ChooserWindow.h"
 #include "app/CreditsWindow.h"
 #include "app/GreetingWindow.h"
+#include "app/ProgramIcon.h"
 #include "app/TitleWindow.h"
 #include "results/ContinueDialog.h"
 #include "results/ResultsWindow.h"
@@ -11,6 +12,7 @@
 #include "runner/LessonWindow.h"
 #include "toolkit/Navigation.h"
 #include "toolkit/Program.h"
+#include "toolkit/QtTranslation.h"
 #include "toolkit/Style.h"
 
 #include <QApplication>
@@ -75,7 +77,9 @@ std::unique_ptr<TProgram> Running;
 
 TProgram& CreateProgramWindows() {
     ResetProgramEnd();
-    UseProgramStyle();
+    UseProgramLook();
+    UseQtTranslation();
+    UseProgramIcon();
     Running = std::make_unique<TProgram>();
     TProgramState& State = Running->State;
     TProgramWindows& W = Running->Windows;

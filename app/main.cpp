@@ -2,6 +2,7 @@
 // command line has only --help and --version besides Qt's own options.
 
 #include "app/CommandLine.h"
+#include "app/ProgramIcon.h"
 #include "app/ProgramStart.h"
 #include "toolkit/ProgramVersion.h"
 
@@ -13,7 +14,7 @@ int main(int argc, char** argv) {
     QApplication Application(argc, argv);
     QCoreApplication::setApplicationVersion(QLatin1String(ProgramVersion));
     // The installed desktop entry's name, so that a desktop matches the program's windows to its menu entry.
-    QGuiApplication::setDesktopFileName(QStringLiteral("invalid.zorbalit.zorbalit"));
+    QGuiApplication::setDesktopFileName(QString::fromUtf16(ProgramId));
     CreateProgramWindows();
     return RunProgram();
 }

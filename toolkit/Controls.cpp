@@ -1,6 +1,7 @@
 #include "toolkit/Controls.h"
 
 #include "toolkit/Accessibility.h"
+#include "toolkit/Palette.h"
 #include "toolkit/Screen.h"
 
 #include <QApplication>
@@ -11,6 +12,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTextDocument>
 #include <QTextOption>
 
@@ -206,7 +209,7 @@ TRadioButton::TRadioButton(QWidget* Parent, const QString& Caption) : QRadioButt
 
 void TRadioButton::SetFontColour(const QColor& Colour) {
     QPalette Palette = palette();
-    const QPalette Standard = QApplication::palette(this);
+    const QPalette Standard = ProgramPalette();
     for (const auto Group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         for (const auto Role : {QPalette::Text, QPalette::ButtonText})
             Palette.setColor(Group, Role, Standard.color(Group, Role));
@@ -301,7 +304,14 @@ void TBitBtn::DrawGlyph() {
     }
     Painter.end();
     setIconSize(QSize(Size, Size));
-    setIcon(QIcon(Image));
+    // The greyed picture of a disabled button made here: Qt would make it from the application palette,
+    // which the desktop may give.
+    QStyleOption Option;
+    Option.initFrom(this);
+    Option.palette = ProgramPalette();
+    QIcon Icon(Image);
+    Icon.addPixmap(style()->generatedIconPixmap(QIcon::Disabled, Image, &Option), QIcon::Disabled);
+    setIcon(Icon);
 }
 
 // ---- TSpinEdit
@@ -309,7 +319,7 @@ void TBitBtn::DrawGlyph() {
 TSpinEdit::TSpinEdit(QWidget* Parent) : QSpinBox(Parent) {
     // A field draws its arrows and digits in the standard colours, whatever colour its group's caption has.
     QPalette Palette = palette();
-    const QPalette Standard = QApplication::palette(this);
+    const QPalette Standard = ProgramPalette();
     for (const auto Role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
         Palette.setColor(Role, Standard.color(Role));
     setPalette(Palette);
@@ -350,7 +360,7 @@ void TSpinEdit::SetTextColour(const QColor& Colour) {
     QPalette Palette = palette();
     Palette.setColor(QPalette::Text, Colour);
     const bool Hidden = Colour == Palette.color(QPalette::Base);
-    const QPalette Standard = QApplication::palette(this);
+    const QPalette Standard = ProgramPalette();
     Palette.setColor(QPalette::HighlightedText,
                      Hidden ? Palette.color(QPalette::Highlight) : Standard.color(QPalette::HighlightedText));
     setPalette(Palette);

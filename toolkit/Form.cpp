@@ -1,5 +1,6 @@
 #include "toolkit/Form.h"
 
+#include "toolkit/Palette.h"
 #include "toolkit/Screen.h"
 
 #include <QApplication>
@@ -48,7 +49,9 @@ TForm::TForm(TBorderStyle Border) : QWidget(nullptr, FlagsOf(Border)), ClientAre
     if (!windowFlags().testFlag(Qt::FramelessWindowHint)) AskFrameMarginsAhead(windowFlags());
     TrackFocusWindows();
     setFont(MakeFont(MsSansSerif, 8));
-    QPalette Background = palette();
+    // A palette of the window's own, complete, so that a palette the desktop gives the application later
+    // (a theme switched while the program runs) reaches none of its controls.
+    QPalette Background = ProgramPalette();
     Background.setColor(QPalette::Window, Colours::ButtonShadow());
     setPalette(Background);
     setAutoFillBackground(true);

@@ -2,6 +2,7 @@
 
 #include "toolkit/Accessibility.h"
 #include "toolkit/Controls.h"
+#include "toolkit/Palette.h"
 #include "toolkit/Screen.h"
 
 #include <QFontMetrics>
@@ -159,8 +160,10 @@ const QFont& TCanvas::Face() const {
     if (!FaceMetrics || FaceName != Font.Name || FaceSize != Font.Size) {
         FaceName = Font.Name;
         FaceSize = Font.Size;
-        FaceFont = QFont(InstalledFamily(Font.Name));
-        FaceFont.setPixelSize(std::max(1, PointsToPixels(Font.Size)));
+        QFont Chosen(InstalledFamily(Font.Name));
+        Chosen.setPixelSize(std::max(1, PointsToPixels(Font.Size)));
+        // Shapes are drawn into images, whose painters would fill in the rest from the application font.
+        FaceFont = WithAllPropertiesSet(Chosen);
         FaceMetrics.emplace(FaceFont);
     }
     return FaceFont;

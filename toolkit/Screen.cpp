@@ -1,5 +1,7 @@
 #include "toolkit/Screen.h"
 
+#include "toolkit/Palette.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -274,7 +276,7 @@ QFont MakeFont(const QString& Name, int PointSize, bool Bold) {
     QFont Font(InstalledFamily(Name));
     Font.setPointSize(PointSize > 0 ? PointSize : 1);
     Font.setBold(Bold);
-    return Font;
+    return WithAllPropertiesSet(Font);
 }
 
 int PointsToPixels(int PointSize) {
@@ -285,15 +287,15 @@ int PointsToPixels(int PointSize) {
 namespace Colours {
 
 QColor ButtonFace() {
-    return QApplication::palette().color(QPalette::Button);
+    return ProgramPalette().color(QPalette::Button);
 }
 
 QColor ButtonShadow() {
-    return QApplication::palette().color(QPalette::Dark);
+    return ProgramPalette().color(QPalette::Dark);
 }
 
 QColor Window() {
-    return QApplication::palette().color(QPalette::Base);
+    return ProgramPalette().color(QPalette::Base);
 }
 
 } // namespace Colours

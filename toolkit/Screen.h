@@ -59,7 +59,7 @@ inline const QColor Yellow{255, 255, 0};
 inline const QColor Fuchsia{255, 0, 255};
 inline const QColor White{255, 255, 255};
 
-// The system's colours, from the application palette.
+// The system's colours, from the program's palette.
 QColor ButtonFace();
 QColor ButtonShadow();
 QColor Window(); // the background of edit fields

@@ -1,5 +1,7 @@
 #include "toolkit/Style.h"
 
+#include "toolkit/Palette.h"
+
 #include <QApplication>
 #include <qdrawutil.h>
 #include <QGroupBox>
@@ -94,9 +96,7 @@ constexpr int GroupBoxTopMargin = 3;
 
 } // namespace
 
-TStyle::TStyle()
-    : QProxyStyle(QStyleFactory::create(QApplication::style()->name())),
-      Fusion(baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0) {}
+TStyle::TStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
 QIcon TStyle::standardIcon(StandardPixmap Which, const QStyleOption* Option, const QWidget* Widget) const {
     // An option describes a particular state (a direction, a palette) that a later call could not give back.
@@ -106,7 +106,7 @@ QIcon TStyle::standardIcon(StandardPixmap Which, const QStyleOption* Option, con
 
 void TStyle::drawPrimitive(PrimitiveElement Element, const QStyleOption* Option, QPainter* Painter,
                            const QWidget* Widget) const {
-    if (Element != PE_FrameGroupBox || !Fusion) {
+    if (Element != PE_FrameGroupBox) {
         QProxyStyle::drawPrimitive(Element, Option, Painter, Widget);
         return;
     }
@@ -120,7 +120,10 @@ void TStyle::drawPrimitive(PrimitiveElement Element, const QStyleOption* Option,
                       QMargins(FrameEdge, FrameEdge, FrameEdge, FrameEdge), GroupBoxFrame());
 }
 
-void UseProgramStyle() {
+void UseProgramLook() {
     if (dynamic_cast<TStyle*>(QApplication::style()) != nullptr) return;
     QApplication::setStyle(new TStyle);
+    // After the style, which would otherwise put its own palette in.
+    QApplication::setPalette(ProgramPalette());
+    QApplication::setFont(ProgramFont());
 }

@@ -414,8 +414,10 @@ void TProgramTour::SummariesAndResults() {
 
 } // namespace
 
-bool TourProgram(const std::filesystem::path& Folder, const std::string& Size) {
+bool TourProgram(const std::filesystem::path& Folder, const std::string& Size,
+                 const std::function<void()>& AfterStart) {
     TProgram& Program = CreateProgramWindows();
+    if (AfterStart) AfterStart();
     TProgramTour Tour(Program, {Folder, Size});
     bool Done = true;
     try {

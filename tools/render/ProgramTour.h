@@ -3,10 +3,13 @@
 // finished lessons, that saves a picture of every window in each state worth looking at.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 // Runs in a process whose application object exists and whose windows were not created yet: starts the
 // program through program start, walks it, ends it through its own "закончить работу" and destroys the
 // windows. Writes Folder/WINDOW-SIZE-STATE.png, one line per picture on stdout. Returns false, with one line
 // on stderr, when a window did not come where the walk expected it or a picture could not be written.
-bool TourProgram(const std::filesystem::path& Folder, const std::string& Size);
+// AfterStart, when given, runs once every window exists, before the first picture.
+bool TourProgram(const std::filesystem::path& Folder, const std::string& Size,
+                 const std::function<void()>& AfterStart = {});

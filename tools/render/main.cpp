@@ -1,12 +1,19 @@
-// zorbalit-render [--out DIR] [--screen WxH]...: draws every window of the program on offscreen screens of
-// the given sizes (800x600, 1280x1024 and 1920x1080 unless told otherwise), each in the states a pupil
-// brings it to, and writes DIR/WINDOW-WxH-STATE.png (default DIR "shots").
+// zorbalit-render [--out DIR] [--screen WxH]... [--foreign-look]: draws every window of the program on
+// offscreen screens of the given sizes (800x600, 1280x1024 and 1920x1080 unless told otherwise), each in the
+// states a pupil brings it to, and writes DIR/WINDOW-WxH-STATE.png (default DIR "shots").
+//
+// --foreign-look draws them as on a desktop whose theme is another one: a dark palette, a large italic font
+// and another style given to the application before the program starts, and the palette and font given
+// again once its windows exist, as a theme switched while it runs would. The pictures must not change.
 
 #include "toolkit/OffscreenScreen.h"
 #include "toolkit/Screen.h"
 #include "tools/render/ProgramTour.h"
 
 #include <QApplication>
+#include <QFont>
+#include <QPalette>
+#include <QStyleFactory>
 
 #include <cstdio>
 #include <filesystem>
@@ -40,7 +47,22 @@ void DropPlatformChatter(QtMsgType Type, const QMessageLogContext& Context, cons
     std::fputs(qPrintable(qFormatLogMessage(Type, Context, Message) + u'\n'), stderr);
 }
 
-int RenderOn(const TScreenSize& Size, const std::filesystem::path& Folder, char** argv) {
+// What a dark desktop theme would give the application.
+void PutForeignLook() {
+    QPalette Dark(QColor(0x35, 0x35, 0x35), QColor(0x2a, 0x2a, 0x2a));
+    Dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+    Dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+    Dark.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
+    Dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    Dark.setColor(QPalette::Highlight, QColor(0xe0, 0x60, 0x10));
+    QApplication::setPalette(Dark);
+    QFont Large(QStringLiteral("DejaVu Sans"), 15);
+    Large.setItalic(true);
+    Large.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
+    QApplication::setFont(Large);
+}
+
+int RenderOn(const TScreenSize& Size, const std::filesystem::path& Folder, bool ForeignLook, char** argv) {
     // Lines of several children share one stream.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const std::filesystem::path ScreenFile =
@@ -61,7 +83,10 @@ int RenderOn(const TScreenSize& Size, const std::filesystem::path& Folder, char*
         std::fprintf(stderr, "cannot make %s: %s\n", Folder.c_str(), Error.message().c_str());
         return 1;
     }
-    return TourProgram(Folder, SizeText(Size)) ? 0 : 1;
+    if (!ForeignLook) return TourProgram(Folder, SizeText(Size)) ? 0 : 1;
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    PutForeignLook();
+    return TourProgram(Folder, SizeText(Size), PutForeignLook) ? 0 : 1;
 }
 
 } // namespace
@@ -69,20 +94,24 @@ int RenderOn(const TScreenSize& Size, const std::filesystem::path& Folder, char*
 int main(int argc, char** argv) {
     std::filesystem::path Folder = "shots";
     std::vector<TScreenSize> Sizes;
+    bool ForeignLook = false;
     for (int i = 1; i < argc; i += 2) {
         const std::string Name = argv[i];
         TScreenSize Size{};
-        if (i + 1 < argc && Name == "--out") {
+        if (Name == "--foreign-look") {
+            ForeignLook = true;
+            --i;
+        } else if (i + 1 < argc && Name == "--out") {
             Folder = argv[i + 1];
         } else if (i + 1 < argc && Name == "--screen" && ParseSize(argv[i + 1], Size)) {
             Sizes.push_back(Size);
         } else {
-            std::fputs("usage: zorbalit-render [--out DIR] [--screen WxH]...\n", stderr);
+            std::fputs("usage: zorbalit-render [--out DIR] [--screen WxH]... [--foreign-look]\n", stderr);
             return 2;
         }
     }
     if (Sizes.empty()) Sizes = {{800, 600}, {1280, 1024}, {1920, 1080}};
-    if (Sizes.size() == 1) return RenderOn(Sizes.front(), Folder, argv);
+    if (Sizes.size() == 1) return RenderOn(Sizes.front(), Folder, ForeignLook, argv);
 
     // The offscreen screen's size is fixed when the application starts, so each size gets a process of its
     // own; they run side by side.
@@ -92,10 +121,11 @@ int main(int argc, char** argv) {
     std::vector<pid_t> Children;
     int Status = 0;
     for (const std::string& Screen : Screens) {
-        char OutFlag[] = "--out", ScreenFlag[] = "--screen";
-        std::vector<char*> Child{
-            argv[0], OutFlag, const_cast<char*>(Out.c_str()), ScreenFlag, const_cast<char*>(Screen.c_str()),
-            nullptr};
+        char OutFlag[] = "--out", ScreenFlag[] = "--screen", ForeignFlag[] = "--foreign-look";
+        std::vector<char*> Child{argv[0], OutFlag, const_cast<char*>(Out.c_str()), ScreenFlag,
+                                 const_cast<char*>(Screen.c_str())};
+        if (ForeignLook) Child.push_back(ForeignFlag);
+        Child.push_back(nullptr);
         pid_t Pid = 0;
         if (posix_spawn(&Pid, "/proc/self/exe", nullptr, nullptr, Child.data(), environ) != 0)
             Status = 1;
