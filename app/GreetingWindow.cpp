@@ -2,6 +2,7 @@
 
 #include "lessons/LessonCatalogue.h"
 #include "toolkit/Navigation.h"
+#include "toolkit/Palette.h"
 #include "toolkit/Screen.h"
 
 #include <QFontMetrics>
@@ -56,6 +57,7 @@ TGreetingWindow::TGreetingWindow(TPupilChoice& PupilChoice, TScreenSizes& Screen
     PromptLabel = Named(new TLabel(NamePanel, QStringLiteral("Введи, пожалуйста, свое имя:")), "Label3");
     PromptLabel->SetFontColour(Colours::Purple);
     NameField = Named(new QLineEdit(NamePanel), "Edit1");
+    UseReadableSelection(NameField);
     PromptLabel->setBuddy(NameField);
     NameField->setValidator(new TNameValidator(NameField));
     connect(NameField, &QLineEdit::textChanged, this, &TGreetingWindow::OnNameEdited);

@@ -323,6 +323,7 @@ TSpinEdit::TSpinEdit(QWidget* Parent) : QSpinBox(Parent) {
     for (const auto Role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
         Palette.setColor(Role, Standard.color(Role));
     setPalette(Palette);
+    UseReadableSelection(this);
     setRange(0, 999);
     setValue(0);
     lineEdit()->installEventFilter(this);
@@ -390,6 +391,7 @@ bool TSpinEdit::eventFilter(QObject* Watched, QEvent* Event) {
 // ---- TMemo
 
 TMemo::TMemo(QWidget* Parent) : QPlainTextEdit(Parent) {
+    UseReadableSelection(this);
     setReadOnly(true);
     setLineWrapMode(QPlainTextEdit::NoWrap);
 }

@@ -1,5 +1,7 @@
 #include "toolkit/Palette.h"
 
+#include <QWidget>
+
 #include <array>
 
 namespace {
@@ -50,6 +52,14 @@ QPalette MakeProgramPalette() {
 const QPalette& ProgramPalette() {
     static const QPalette Palette = MakeProgramPalette();
     return Palette;
+}
+
+void UseReadableSelection(QWidget* Field) {
+    const QColor Selection = QColor::fromRgb(0x29, 0x77, 0xa8);
+    QPalette Palette = Field->palette();
+    Palette.setColor(QPalette::Active, QPalette::Highlight, Selection);
+    Palette.setColor(QPalette::Inactive, QPalette::Highlight, Selection);
+    Field->setPalette(Palette);
 }
 
 QFont ProgramFont() {

@@ -42,6 +42,7 @@ const QString LongName =
 struct TPictures {
     std::filesystem::path Folder;
     std::string Size;
+    std::vector<TContrastRow>* Contrast = nullptr;
 };
 
 [[noreturn]] void Fail(const std::string& What) {
@@ -120,10 +121,14 @@ class TProgramTour {
 
 void TProgramTour::Shot(QWidget* Window, const char* Name, const std::string& State) const {
     QCoreApplication::processEvents();
-    const std::filesystem::path File =
-        Pictures.Folder / (std::string(Name) + "-" + Pictures.Size + "-" + State + ".png");
-    if (!Window->grab().save(QString::fromStdString(File.string()), "PNG"))
-        Fail("could not write " + File.string());
+    const std::string Picture = std::string(Name) + "-" + Pictures.Size + "-" + State;
+    const std::filesystem::path File = Pictures.Folder / (Picture + ".png");
+    const QPixmap Grab = Window->grab();
+    if (!Grab.save(QString::fromStdString(File.string()), "PNG")) Fail("could not write " + File.string());
+    if (Pictures.Contrast != nullptr) {
+        const std::vector<TContrastRow> Rows = MeasureContrast(Window, Grab.toImage(), Picture);
+        Pictures.Contrast->insert(Pictures.Contrast->end(), Rows.begin(), Rows.end());
+    }
     // The caption is the window system's to draw, so it is not in the picture; it is said here.
     const QRect Outer = Window->frameGeometry();
     const bool OnScreen = QGuiApplication::primaryScreen()->geometry().contains(Outer);
@@ -415,10 +420,10 @@ void TProgramTour::SummariesAndResults() {
 } // namespace
 
 bool TourProgram(const std::filesystem::path& Folder, const std::string& Size,
-                 const std::function<void()>& AfterStart) {
+                 const std::function<void()>& AfterStart, std::vector<TContrastRow>* Contrast) {
     TProgram& Program = CreateProgramWindows();
     if (AfterStart) AfterStart();
-    TProgramTour Tour(Program, {Folder, Size});
+    TProgramTour Tour(Program, {Folder, Size, Contrast});
     bool Done = true;
     try {
         Tour.TitleAndAbout();

@@ -5,6 +5,9 @@
 // --foreign-look draws them as on a desktop whose theme is another one: a dark palette, a large italic font
 // and another style given to the application before the program starts, and the palette and font given
 // again once its windows exist, as a theme switched while it runs would. The pictures must not change.
+//
+// --contrast also measures every text in every picture (see Contrast.h) and writes the table, lowest
+// contrast ratio first, to DIR/contrast-WxH.tsv.
 
 #include "toolkit/OffscreenScreen.h"
 #include "toolkit/Screen.h"
@@ -17,6 +20,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -62,7 +66,12 @@ void PutForeignLook() {
     QApplication::setFont(Large);
 }
 
-int RenderOn(const TScreenSize& Size, const std::filesystem::path& Folder, bool ForeignLook, char** argv) {
+struct TOptions {
+    bool ForeignLook = false;
+    bool Contrast = false;
+};
+
+int RenderOn(const TScreenSize& Size, const std::filesystem::path& Folder, TOptions Options, char** argv) {
     // Lines of several children share one stream.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const std::filesystem::path ScreenFile =
@@ -83,10 +92,24 @@ int RenderOn(const TScreenSize& Size, const std::filesystem::path& Folder, bool 
         std::fprintf(stderr, "cannot make %s: %s\n", Folder.c_str(), Error.message().c_str());
         return 1;
     }
-    if (!ForeignLook) return TourProgram(Folder, SizeText(Size)) ? 0 : 1;
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
-    PutForeignLook();
-    return TourProgram(Folder, SizeText(Size), PutForeignLook) ? 0 : 1;
+    std::function<void()> AfterStart;
+    if (Options.ForeignLook) {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+        PutForeignLook();
+        AfterStart = PutForeignLook;
+    }
+    std::vector<TContrastRow> Contrast;
+    if (!TourProgram(Folder, SizeText(Size), AfterStart, Options.Contrast ? &Contrast : nullptr)) return 1;
+    if (!Options.Contrast) return 0;
+    const std::filesystem::path Table = Folder / ("contrast-" + SizeText(Size) + ".tsv");
+    std::FILE* Out = std::fopen(Table.c_str(), "w");
+    const std::string Text = ContrastTable(Contrast);
+    const bool Written = Out != nullptr && std::fwrite(Text.data(), 1, Text.size(), Out) == Text.size();
+    if (Out == nullptr || std::fclose(Out) != 0 || !Written) {
+        std::fprintf(stderr, "cannot write %s\n", Table.c_str());
+        return 1;
+    }
+    return 0;
 }
 
 } // namespace
@@ -94,24 +117,25 @@ int RenderOn(const TScreenSize& Size, const std::filesystem::path& Folder, bool 
 int main(int argc, char** argv) {
     std::filesystem::path Folder = "shots";
     std::vector<TScreenSize> Sizes;
-    bool ForeignLook = false;
+    TOptions Options;
     for (int i = 1; i < argc; i += 2) {
         const std::string Name = argv[i];
         TScreenSize Size{};
-        if (Name == "--foreign-look") {
-            ForeignLook = true;
+        if (Name == "--foreign-look" || Name == "--contrast") {
+            (Name == "--contrast" ? Options.Contrast : Options.ForeignLook) = true;
             --i;
         } else if (i + 1 < argc && Name == "--out") {
             Folder = argv[i + 1];
         } else if (i + 1 < argc && Name == "--screen" && ParseSize(argv[i + 1], Size)) {
             Sizes.push_back(Size);
         } else {
-            std::fputs("usage: zorbalit-render [--out DIR] [--screen WxH]... [--foreign-look]\n", stderr);
+            std::fputs("usage: zorbalit-render [--out DIR] [--screen WxH]... [--foreign-look] [--contrast]\n",
+                       stderr);
             return 2;
         }
     }
     if (Sizes.empty()) Sizes = {{800, 600}, {1280, 1024}, {1920, 1080}};
-    if (Sizes.size() == 1) return RenderOn(Sizes.front(), Folder, ForeignLook, argv);
+    if (Sizes.size() == 1) return RenderOn(Sizes.front(), Folder, Options, argv);
 
     // The offscreen screen's size is fixed when the application starts, so each size gets a process of its
     // own; they run side by side.
@@ -121,10 +145,12 @@ int main(int argc, char** argv) {
     std::vector<pid_t> Children;
     int Status = 0;
     for (const std::string& Screen : Screens) {
-        char OutFlag[] = "--out", ScreenFlag[] = "--screen", ForeignFlag[] = "--foreign-look";
+        char OutFlag[] = "--out", ScreenFlag[] = "--screen", ForeignFlag[] = "--foreign-look",
+             ContrastFlag[] = "--contrast";
         std::vector<char*> Child{argv[0], OutFlag, const_cast<char*>(Out.c_str()), ScreenFlag,
                                  const_cast<char*>(Screen.c_str())};
-        if (ForeignLook) Child.push_back(ForeignFlag);
+        if (Options.ForeignLook) Child.push_back(ForeignFlag);
+        if (Options.Contrast) Child.push_back(ContrastFlag);
         Child.push_back(nullptr);
         pid_t Pid = 0;
         if (posix_spawn(&Pid, "/proc/self/exe", nullptr, nullptr, Child.data(), environ) != 0)
