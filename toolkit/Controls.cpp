@@ -358,13 +358,15 @@ QString TSpinEdit::SelectedText() const {
 }
 
 void TSpinEdit::SetTextColour(const QColor& Colour) {
-    QPalette Palette = palette();
+    // Only the digits' field changes. The style keeps its drawings of the spin box's frame and arrows in
+    // Qt's pixmap cache under the box's palette, and a box palette made anew at every change of value
+    // would leave a new drawing there each time, never used again.
+    QPalette Palette = lineEdit()->palette();
+    if (Palette.color(QPalette::Text) == Colour) return;
     Palette.setColor(QPalette::Text, Colour);
     const bool Hidden = Colour == Palette.color(QPalette::Base);
-    const QPalette Standard = ProgramPalette();
-    Palette.setColor(QPalette::HighlightedText,
-                     Hidden ? Palette.color(QPalette::Highlight) : Standard.color(QPalette::HighlightedText));
-    setPalette(Palette);
+    Palette.setColor(QPalette::HighlightedText, Hidden ? Palette.color(QPalette::Highlight)
+                                                       : ProgramPalette().color(QPalette::HighlightedText));
     lineEdit()->setPalette(Palette);
 }
 

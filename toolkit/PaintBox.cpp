@@ -84,8 +84,11 @@ void TCanvas::DrawShape(const TShapeSpec& Key, const QRect& Outline) {
     // it belongs gives the very same pixels. The pictures of an example are drawn again every two seconds,
     // and copying them is cheaper than drawing them again; the title strip draws new pies every second in
     // sizes and colours that seldom come again, where pictures would only be made, never reused. So a
-    // canvas keeps pictures only while the shapes it draws keep coming again, and draws straight otherwise.
+    // canvas keeps pictures only while the shapes it draws keep coming again, and draws straight otherwise;
+    // and it keeps only the pictures of shapes among the last ones it drew, so that the pictures of an
+    // example go once the next example has been drawn a few times.
     constexpr std::size_t Remembered = 64, Judged = 32;
+    ++Drawn;
     const auto Again = std::find(Recent.begin(), Recent.end(), Key);
     if (Again != Recent.end()) {
         ++Reuses;
@@ -98,6 +101,8 @@ void TCanvas::DrawShape(const TShapeSpec& Key, const QRect& Outline) {
         // Pictures pay when at least one shape in four was drawn shortly before.
         KeepPictures = Reuses * 4 >= Lookups;
         if (!KeepPictures) Sprites = {};
+        std::erase_if(Sprites,
+                      [this](const TShapeSprite& Sprite) { return Drawn - Sprite.LastDrawn >= Remembered; });
         Lookups = Reuses = 0;
     }
 
@@ -117,9 +122,10 @@ void TCanvas::DrawShape(const TShapeSpec& Key, const QRect& Outline) {
             QPainter Drawing(&Image);
             PaintShape(Drawing, Key, QRect(QPoint(Margin, Margin), Key.Size - QSize(1, 1)));
             Drawing.end();
-            Sprites.push_back({Key, std::move(Image), Margin});
+            Sprites.push_back({Key, std::move(Image), Margin, Drawn});
             Found = Sprites.end() - 1;
         }
+        Found->LastDrawn = Drawn;
         Painter.drawImage(Outline.topLeft() - QPoint(Found->Margin, Found->Margin), Found->Image);
     }
     Painter.end();

@@ -59,6 +59,12 @@ class TCanvas {
 
     QPoint PenPosition() const { return PenPos; }
 
+    // How many shape pictures the canvas keeps now: never more than the distinct shapes among the last 64
+    // it drew.
+    std::size_t KeptPictures() const { return Sprites.size(); }
+    // How many ellipses and pies it has drawn since it was made.
+    std::size_t ShapesDrawn() const { return Drawn; }
+
   private:
     struct TShapeSpec {
         bool Pie;
@@ -75,6 +81,7 @@ class TCanvas {
         TShapeSpec Key;
         QImage Image;
         int Margin;
+        std::size_t LastDrawn; // the number of the shape drawn when it was last used
     };
     void DrawShape(const TShapeSpec& Key, const QRect& Outline);
     void PaintShape(QPainter& Painter, const TShapeSpec& Key, const QRect& Box) const;
@@ -92,7 +99,7 @@ class TCanvas {
     // The shapes drawn last, and their pictures while they come again often enough to be worth keeping.
     std::vector<TShapeSpec> Recent;
     std::vector<TShapeSprite> Sprites;
-    std::size_t Lookups = 0, Reuses = 0;
+    std::size_t Lookups = 0, Reuses = 0, Drawn = 0;
     bool KeepPictures = false;
 };
 
