@@ -78,8 +78,6 @@ std::unique_ptr<TProgram> Running;
 TProgram& CreateProgramWindows() {
     ResetProgramEnd();
     UseProgramLook();
-    UseQtTranslation();
-    UseProgramIcon();
     Running = std::make_unique<TProgram>();
     TProgramState& State = Running->State;
     TProgramWindows& W = Running->Windows;
@@ -89,6 +87,12 @@ TProgram& CreateProgramWindows() {
     // needs nothing of the others, so it is shown first: the pupil sees it while the other eight are made.
     CreateForm<TTitleWindow>(W.Title, State.Random);
     ShowAndWaitUntilDrawn(W.Title);
+    // Neither is seen in the first frame, and each costs some milliseconds that the pupil would wait for
+    // it: the icon is searched in the desktop's icon theme (the window manager takes it when it comes), and
+    // Qt's words are first needed in a context menu. The translation comes before the other windows, so
+    // that only the title window's controls are told of the new language.
+    UseQtTranslation();
+    UseProgramIcon();
     CreateWhileTitleShows(W.Chooser, State.Choice); // the lesson starts at 0
     // The greeting sets the base font size, which the next four windows size their fonts from.
     CreateWhileTitleShows(W.Greeting, State.Choice, State.Sizes);

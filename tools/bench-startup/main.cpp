@@ -1,11 +1,13 @@
 // zorbalit-bench-startup: how fast the drill program starts and how little it costs while it waits, as
-// multiples of the floor, a Qt Widgets program with one label, run in the same session. Every run is a
-// process of its own; the floor and the program take turns, so that a slow spell of the machine hits both.
+// multiples of two floors run in the same session: a Qt Widgets program with one label, and one that draws
+// the title window's whole first frame with Qt alone (WholeFrameFloor.cpp). Every run is a process of its
+// own; the floors and the program take turns, so that a slow spell of the machine hits all of them.
 //
 // What it sees of a run is only what an onlooker could see, without any help from the programs:
 // - under X (an Xvfb of its own, with or without openbox), the title window's MapNotify and the first
 //   DAMAGE report on it after that, as an X client that watches every top-level window of the display;
-// - on the offscreen platform, where nothing is mapped anywhere, Qt's own painting log (the category
+// - on the offscreen platform, where nothing is mapped anywhere, and under Wayland (weston on its headless
+//   backend, started here), where no other client sees a window, Qt's own painting log (the category
 //   qt.widgets.painting, switched on by QT_LOGGING_RULES as for any Qt program): the start of the first
 //   paint of a window stands for its map, and its first flush for its first paint. Both programs log the
 //   same way, the program more lines than the floor.
@@ -356,11 +358,11 @@ struct TSettings {
     double IdleSeconds = 10;
     double SettleMs = 1000;
     int Width = 1280, Height = 1024;
-    std::string Program, Floor;
+    std::string Program, Floor, WholeFrameFloor;
     // Other builds of the program run in the same turns, e.g. the commit before a mend: "before" and
     // "after" are then measured under the same load.
     std::vector<std::string> Others;
-    std::vector<std::string> Platforms{"offscreen", "xvfb", "xvfb+openbox"};
+    std::vector<std::string> Platforms{"offscreen", "xvfb", "xvfb+openbox", "wayland"};
 };
 
 // Parses the time (seconds since boot, to the millisecond) of the first log line that contains Marker.
@@ -447,13 +449,14 @@ std::string Figure(const TStats& Stats, int Decimals) {
     return Text;
 }
 
-void Report(const std::string& Platform, const std::vector<TSample>& Floor,
+// Floors[0] is the one-label floor, Floors[1] the whole-frame floor; every program is given against both.
+void Report(const std::string& Platform, const std::vector<std::vector<TSample>>& Floors,
             const std::vector<std::vector<TSample>>& Programs, const std::vector<std::string>& Names) {
-    std::printf("\n### %s: %zu runs of each, interleaved\n\n", Platform.c_str(), Floor.size());
-    std::printf("| measure | floor: median / min / max |");
-    for (const std::string& Name : Names) std::printf(" %s: median / min / max | ratio |", Name.c_str());
-    std::printf("\n|---|---|");
-    for (size_t Index = 0; Index < Names.size(); ++Index) std::printf("---|---|");
+    std::printf("\n### %s: %zu runs of each, interleaved\n\n", Platform.c_str(), Floors[0].size());
+    std::printf("| measure | one-label floor | whole-frame floor |");
+    for (const std::string& Name : Names) std::printf(" %s | × one-label | × whole-frame |", Name.c_str());
+    std::printf("\n|---|---|---|");
+    for (size_t Index = 0; Index < Names.size(); ++Index) std::printf("---|---|---|");
     std::printf("\n");
     struct TRow {
         const char* Name;
@@ -472,19 +475,26 @@ void Report(const std::string& Platform, const std::vector<TSample>& Floor,
         {"idle CPU, % of a core", 3, [](const TSample& S) { return S.IdleCpuPercent; }},
     };
     for (const TRow& Row : Rows) {
-        const TStats Of = StatsOf(Collect(Floor, Row.Get));
-        std::printf("| %s | %s |", Row.Name, Figure(Of, Row.Decimals).c_str());
+        std::printf("| %s |", Row.Name);
+        std::vector<TStats> Of;
+        for (const std::vector<TSample>& Floor : Floors) {
+            Of.push_back(StatsOf(Collect(Floor, Row.Get)));
+            std::printf(" %s |", Figure(Of.back(), Row.Decimals).c_str());
+        }
         for (const std::vector<TSample>& Program : Programs) {
             const TStats Mine = StatsOf(Collect(Program, Row.Get));
-            char Ratio[32] = "–";
-            if (Of.Median > 0) std::snprintf(Ratio, sizeof Ratio, "%.2f×", Mine.Median / Of.Median);
-            std::printf(" %s | %s |", Figure(Mine, Row.Decimals).c_str(), Ratio);
+            std::printf(" %s |", Figure(Mine, Row.Decimals).c_str());
+            for (const TStats& Floor : Of) {
+                char Ratio[32] = "–";
+                if (Floor.Median > 0) std::snprintf(Ratio, sizeof Ratio, "%.2f×", Mine.Median / Floor.Median);
+                std::printf(" %s |", Ratio);
+            }
         }
         std::printf("\n");
     }
-    // What a program has that the floor never had, in any run.
+    // What a program has that the whole-frame floor never had, in any run.
     std::set<std::string> FloorThreads, FloorLibraries;
-    for (const TSample& Sample : Floor) {
+    for (const TSample& Sample : Floors[1]) {
         FloorThreads.insert(Sample.Facts.ThreadNames.begin(), Sample.Facts.ThreadNames.end());
         FloorLibraries.insert(Sample.Facts.Libraries.begin(), Sample.Facts.Libraries.end());
     }
@@ -496,19 +506,35 @@ void Report(const std::string& Platform, const std::vector<TSample>& Floor,
             for (const auto& Name : Sample.Facts.Libraries)
                 if (FloorLibraries.count(Name) == 0) ExtraLibraries.insert(Name);
         }
-        std::printf("\n%s: threads the floor lacks:", Names[Index].c_str());
+        std::printf("\n%s: threads the whole-frame floor lacks:", Names[Index].c_str());
         for (const auto& Name : ExtraThreads) std::printf(" %s", Name.c_str());
-        std::printf("%s\n%s: shared libraries the floor lacks:", ExtraThreads.empty() ? " none" : "",
-                    Names[Index].c_str());
+        std::printf("%s\n%s: shared libraries the whole-frame floor lacks:",
+                    ExtraThreads.empty() ? " none" : "", Names[Index].c_str());
         for (const auto& Name : ExtraLibraries) std::printf(" %s", Name.c_str());
         std::printf("%s\n", ExtraLibraries.empty() ? " none" : "");
     }
     std::fflush(stdout);
 }
 
+const char* const WestonSocket = "zorbalit-bench-wayland";
+
+// Weston on its headless backend, with its socket in Scratch (the runs' XDG_RUNTIME_DIR); returns once the
+// socket is there.
+pid_t StartWeston(const fs::path& Scratch, int Width, int Height) {
+    const pid_t Weston =
+        Spawn({"/usr/bin/weston", "--backend=headless-backend.so", "--socket=" + std::string(WestonSocket),
+               "--width=" + std::to_string(Width), "--height=" + std::to_string(Height), "--idle-time=0"},
+              {{"XDG_RUNTIME_DIR", Scratch.string()}}, (Scratch / "weston.log").string());
+    for (const double Deadline = Now() + 10000; Now() < Deadline; SleepMs(20))
+        if (fs::exists(Scratch / WestonSocket)) return Weston;
+    Stop(Weston);
+    Fail("weston did not open its socket (log in " + (Scratch / "weston.log").string() + ")");
+}
+
 void RunPlatform(const TSettings& Settings, const std::string& Platform, const fs::path& Scratch) {
     std::map<std::string, std::string> Environment{{"XDG_RUNTIME_DIR", Scratch.string()}};
     TXSession Session;
+    pid_t Compositor = 0;
     std::optional<TXWatch> Watch;
     if (Platform == "offscreen") {
         const fs::path Screen = Scratch / "screen.json";
@@ -533,12 +559,24 @@ void RunPlatform(const TSettings& Settings, const std::string& Platform, const f
         Watch.emplace(Session.Display);
         Environment["DISPLAY"] = Session.Display;
         Environment["QT_QPA_PLATFORM"] = "xcb";
+    } else if (Platform == "wayland") {
+        if (access("/usr/bin/weston", X_OK) != 0) {
+            std::printf("\n### %s: skipped, weston is not installed\n", Platform.c_str());
+            return;
+        }
+        // Nothing outside the compositor sees a Wayland client's windows, so the runs are timed from Qt's
+        // painting log, as on the offscreen platform.
+        Compositor = StartWeston(Scratch, Settings.Width, Settings.Height);
+        Environment["WAYLAND_DISPLAY"] = WestonSocket;
+        Environment["QT_QPA_PLATFORM"] = "wayland";
+        Environment["QT_LOGGING_RULES"] = "qt.widgets.painting.info=true";
+        Environment["QT_MESSAGE_PATTERN"] = "%{time boot} %{message}";
     } else {
         Fail("unknown platform " + Platform);
     }
 
-    // Binaries[0] is the floor, then the program, then the others.
-    std::vector<std::string> Binaries{Settings.Floor, Settings.Program};
+    // Binaries[0] and [1] are the floors, then the program, then the others.
+    std::vector<std::string> Binaries{Settings.Floor, Settings.WholeFrameFloor, Settings.Program};
     Binaries.insert(Binaries.end(), Settings.Others.begin(), Settings.Others.end());
     std::vector<std::vector<TSample>> Samples(Binaries.size());
     for (int Run = 0; Run < Settings.Runs; ++Run) {
@@ -555,16 +593,17 @@ void RunPlatform(const TSettings& Settings, const std::string& Platform, const f
     std::fprintf(stderr, "\n");
     Watch.reset();
     Session.StopAll();
+    Stop(Compositor);
     std::vector<std::string> Names{"zorbalit"};
     for (const std::string& Other : Settings.Others) Names.push_back(fs::path(Other).filename().string());
-    Report(Platform, Samples[0], {Samples.begin() + 1, Samples.end()}, Names);
+    Report(Platform, {Samples[0], Samples[1]}, {Samples.begin() + 2, Samples.end()}, Names);
 }
 
 void Usage() {
     std::printf(
         "usage: zorbalit-bench-startup [--runs N] [--idle-runs N] [--idle-seconds S] [--settle-ms MS]\n"
-        "         [--screen WxH] [--platform offscreen|xvfb|xvfb+openbox]... [--program PATH]\n"
-        "         [--floor PATH] [--also PATH]...\n"
+        "         [--screen WxH] [--platform offscreen|xvfb|xvfb+openbox|wayland]... [--program PATH]\n"
+        "         [--floor PATH] [--whole-frame-floor PATH] [--also PATH]...\n"
         "  --also PATH  another build of the program, run in the same turns and reported beside it\n");
 }
 
@@ -574,6 +613,7 @@ int main(int argc, char** argv) {
     TSettings Settings;
     const fs::path Here = fs::canonical("/proc/self/exe").parent_path();
     Settings.Floor = (Here / "zorbalit-startup-floor").string();
+    Settings.WholeFrameFloor = (Here / "zorbalit-whole-frame-floor").string();
     Settings.Program = (Here / "../../app/zorbalit").lexically_normal().string();
     bool PlatformsGiven = false;
     for (int Index = 1; Index < argc; ++Index) {
@@ -599,6 +639,8 @@ int main(int argc, char** argv) {
             Settings.Program = Value;
         else if (Option == "--floor")
             Settings.Floor = Value;
+        else if (Option == "--whole-frame-floor")
+            Settings.WholeFrameFloor = Value;
         else if (Option == "--also")
             Settings.Others.push_back(Value);
         else if (Option == "--screen") {
@@ -620,10 +662,10 @@ int main(int argc, char** argv) {
     if (mkdtemp(Template) == nullptr) Fail("cannot make a scratch folder");
     const fs::path Scratch = Template;
     std::printf(
-        "zorbalit-bench-startup: %s against %s, screen %dx%d, %d runs each, idle CPU over %.0f s in the "
-        "first %d\n",
-        Settings.Program.c_str(), Settings.Floor.c_str(), Settings.Width, Settings.Height, Settings.Runs,
-        Settings.IdleSeconds, std::min(Settings.IdleRuns, Settings.Runs));
+        "zorbalit-bench-startup: %s against %s and %s, screen %dx%d, %d runs each, idle CPU over %.0f s in "
+        "the first %d\n",
+        Settings.Program.c_str(), Settings.Floor.c_str(), Settings.WholeFrameFloor.c_str(), Settings.Width,
+        Settings.Height, Settings.Runs, Settings.IdleSeconds, std::min(Settings.IdleRuns, Settings.Runs));
     for (const std::string& Platform : Settings.Platforms) RunPlatform(Settings, Platform, Scratch);
     std::error_code Error;
     fs::remove_all(Scratch, Error);
