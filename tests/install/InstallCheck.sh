@@ -7,8 +7,8 @@
 #   InstallCheck.sh files     SOURCE BUILD STAGE PREFIX VERSION  what was installed, validated
 #   InstallCheck.sh offscreen SOURCE BUILD STAGE PREFIX          the binary starts and runs until terminated
 #   InstallCheck.sh xserver   SOURCE BUILD STAGE PREFIX          on an X server: its title window, ended by Alt+В
-#   InstallCheck.sh debian    SOURCE BUILD STAGE PREFIX VERSION  the Debian packages, built twice: lintian,
-#                                                                the same bytes, what they hold
+#   InstallCheck.sh debian    SOURCE BUILD STAGE PREFIX VERSION JOBS  the Debian packages, built twice:
+#                                                           lintian, the same bytes, what they hold
 #
 # PREFIX is the build's CMAKE_INSTALL_PREFIX, which the desktop entry names; the files go to
 # STAGE/destdir/PREFIX.
@@ -335,7 +335,7 @@ debian_files() {
 # tree in a folder of its own: lintian --pedantic has nothing to say (scripts/package fails otherwise), the
 # two builds give the same bytes, and the packages hold what they should. The source tree stays as it was.
 debian_step() {
-    local Version=$1
+    local Version=$1 Jobs=$2
     need dpkg-buildpackage dpkg-dev
     need dh debhelper
     need lintian lintian
@@ -346,6 +346,11 @@ debian_step() {
         Git=yes
         Before=$(git -C "$Source" status --porcelain)
     fi
+    # As many jobs as ctest keeps free for this test, unless the caller asks for a number of its own.
+    case " ${DEB_BUILD_OPTIONS:-} " in
+    *" parallel="*) ;;
+    *) export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:+$DEB_BUILD_OPTIONS }parallel=$Jobs" ;;
+    esac
     rm -rf "$Stage"
     mkdir -p "$Stage"
     "$Source/scripts/package" --out "$Stage/first" >"$Stage/first.log" 2>&1 ||
