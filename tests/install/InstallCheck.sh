@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
-# The install check: installs the build into a scratch prefix the way a packager or a teacher would, and
-# looks at what arrived with the desktop's own validators and by starting the installed program.
+# The install check: installs the build into a stage (DESTDIR) the way a packager would, and looks at what
+# arrived with the desktop's own validators and by starting the installed program; and builds the Debian
+# package twice and looks at that.
 #
-#   InstallCheck.sh install   SOURCE BUILD STAGE CMAKE   install twice: into a plain prefix, and staged
-#   InstallCheck.sh files     SOURCE BUILD STAGE VERSION what was installed, validated
-#   InstallCheck.sh offscreen SOURCE BUILD STAGE         the binary starts and runs until it is terminated
-#   InstallCheck.sh xserver   SOURCE BUILD STAGE         on a real X server: its title window, ended by Alt+В
-#   InstallCheck.sh debian    SOURCE BUILD STAGE CPACK   the Debian package: its fields, and lintian
+#   InstallCheck.sh install   SOURCE BUILD STAGE PREFIX CMAKE    install into STAGE/destdir
+#   InstallCheck.sh files     SOURCE BUILD STAGE PREFIX VERSION  what was installed, validated
+#   InstallCheck.sh offscreen SOURCE BUILD STAGE PREFIX          the binary starts and runs until terminated
+#   InstallCheck.sh xserver   SOURCE BUILD STAGE PREFIX          on an X server: its title window, ended by Alt+В
+#   InstallCheck.sh debian    SOURCE BUILD STAGE PREFIX VERSION JOBS  the Debian packages, built twice:
+#                                                           lintian, the same bytes, what they hold
+#
+# PREFIX is the build's CMAKE_INSTALL_PREFIX, which the desktop entry names; the files go to
+# STAGE/destdir/PREFIX.
 #
 # A tool it needs and does not find is a failure that names the Debian package to install, never a skip.
 set -euo pipefail
@@ -19,13 +24,11 @@ readonly Sizes=(16 32 48 64 128 256)
 readonly Russian='[абвгдеёжзийклмнопрстуфхцчшщъыьэюя]'
 
 
-Step=$1 Source=$2 Build=$3 Stage=$(realpath -m "$4")
-shift 4
-Prefix=$Stage/prefix
-# The staged install's prefix is one that exists nowhere (this process's own), so that a rule that ignores
-# DESTDIR shows up as a folder at the root instead of writing over the machine's /usr.
-readonly StagedPrefix=/zorbalit-install-check-$$/usr
+Step=$1 Source=$2 Build=$3 Stage=$(realpath -m "$4") Prefix=$5
+shift 5
 Staged=$Stage/destdir
+# Where the files of the prefix are in the stage.
+Installed=$Staged$Prefix
 
 fail() {
     echo "FAIL: $*" >&2
@@ -43,6 +46,11 @@ entry_value() {
     sed -n "/^\[Desktop Entry\]/,/^\[/{s/^$Key=//p}" "$1" | head -n 1
 }
 
+# The date of the newest release in debian/changelog, in UTC, as the manual pages and the metainfo give it.
+release_date() {
+    date --utc --date="@$(dpkg-parsechangelog --file "$Source/debian/changelog" --show-field Timestamp)" +%Y-%m-%d
+}
+
 # The width and height stored in a PNG's header, as "WxH"; empty when the file is no PNG.
 png_size() {
     local Bytes
@@ -51,18 +59,20 @@ png_size() {
     echo "$((16#${Bytes:32:8}))x$((16#${Bytes:40:8}))"
 }
 
-expected_files() {
+# The files of a plain install, relative to the prefix; the Debian package has the licence in its copyright
+# file instead, the manual pages compressed and the changelog (debian_files).
+installed_files() {
     printf '%s\n' bin/zorbalit "share/applications/$Id.desktop" "share/metainfo/$Id.metainfo.xml" \
-        "share/icons/hicolor/scalable/apps/$Id.svg" share/man/man6/zorbalit.6.gz \
-        share/man/ru/man6/zorbalit.6.gz share/doc/zorbalit/LICENSE share/doc/zorbalit/copyright \
-        share/doc/zorbalit/changelog.gz
+        "share/icons/hicolor/scalable/apps/$Id.svg" share/man/man6/zorbalit.6 share/man/ru/man6/zorbalit.6 \
+        share/doc/zorbalit/LICENSE
     for Size in "${Sizes[@]}"; do echo "share/icons/hicolor/${Size}x$Size/apps/$Id.png"; done
 }
 
+# Fails unless the files under ROOT, relative to it and one a line, are the lines of EXPECTED.
 check_file_list() {
-    local Root=$1 Actual
+    local Root=$1 Expected=$2 Actual
     Actual=$(cd "$Root" && find . -type f -printf '%P\n' | sort)
-    diff <(expected_files | sort) <(echo "$Actual") >&2 ||
+    diff <(sort <<<"$Expected") <(echo "$Actual") >&2 ||
         fail "$Root holds other files than expected (< missing, > not expected)"
 }
 
@@ -70,22 +80,18 @@ install_step() {
     local CMake=$1
     rm -rf "$Stage"
     mkdir -p "$Stage"
-    "$CMake" --install "$Build" --prefix "$Prefix" >"$Stage/install.log" ||
-        fail "cmake --install --prefix $Prefix failed: $(cat "$Stage/install.log")"
-    check_file_list "$Prefix"
-
-    if [ -e "${StagedPrefix%/usr}" ]; then fail "${StagedPrefix%/usr} exists before the staged install; remove it"; fi
-    DESTDIR=$Staged "$CMake" --install "$Build" --prefix "$StagedPrefix" >"$Stage/install-staged.log" ||
-        fail "DESTDIR=$Staged cmake --install failed: $(cat "$Stage/install-staged.log")"
-    if [ -e "${StagedPrefix%/usr}" ]; then
-        rm -rf "${StagedPrefix%/usr}"
-        fail "the staged install wrote into ${StagedPrefix%/usr} on the machine: DESTDIR was not honoured"
-    fi
-    check_file_list "$Staged$StagedPrefix"
+    DESTDIR=$Staged "$CMake" --install "$Build" >"$Stage/install.log" ||
+        fail "DESTDIR=$Staged cmake --install failed: $(cat "$Stage/install.log")"
+    # Whatever the install wrote went into the stage, under the prefix, and nowhere on the machine.
+    local Outside
+    Outside=$(sed -n 's/^-- \(Installing\|Up-to-date\): //p' "$Stage/install.log" |
+        awk -v Inside="$Installed/" 'index($0, Inside) != 1')
+    [ -z "$Outside" ] || fail "cmake --install wrote outside DESTDIR=$Staged: $Outside"
+    check_file_list "$Staged" "$(installed_files | sed "s|^|${Prefix#/}/|")"
     local Exec
-    Exec=$(entry_value "$Staged$StagedPrefix/share/applications/$Id.desktop" Exec)
-    [ "$Exec" = "$StagedPrefix/bin/zorbalit" ] ||
-        fail "staged desktop entry runs '$Exec', not $StagedPrefix/bin/zorbalit (DESTDIR must stay out of it)"
+    Exec=$(entry_value "$Installed/share/applications/$Id.desktop" Exec)
+    [ "$Exec" = "$Prefix/bin/zorbalit" ] ||
+        fail "the desktop entry runs '$Exec', not $Prefix/bin/zorbalit (DESTDIR must stay out of it)"
 }
 
 files_step() {
@@ -95,11 +101,11 @@ files_step() {
     need man man-db
     need groff groff-base
 
-    [ -x "$Prefix/bin/zorbalit" ] || fail "bin/zorbalit is not executable"
-    cmp -s "$Source/LICENSE" "$Prefix/share/doc/zorbalit/LICENSE" || fail "the installed licence is not LICENSE"
+    [ -x "$Installed/bin/zorbalit" ] || fail "bin/zorbalit is not executable"
+    cmp -s "$Source/LICENSE" "$Installed/share/doc/zorbalit/LICENSE" || fail "the installed licence is not LICENSE"
 
     # The desktop entry: valid, and pointing at what was installed.
-    local Entry=$Prefix/share/applications/$Id.desktop Report
+    local Entry=$Installed/share/applications/$Id.desktop Report
     Report=$(desktop-file-validate "$Entry" 2>&1) || fail "desktop-file-validate: $Report"
     [ -z "$Report" ] || fail "desktop-file-validate has remarks: $Report"
     local Key Expected
@@ -109,6 +115,7 @@ files_step() {
     done <<EOF
 Name|Зорбалит
 Exec|$Prefix/bin/zorbalit
+TryExec|$Prefix/bin/zorbalit
 Icon|$Id
 Categories|Education;Math;
 EOF
@@ -119,7 +126,7 @@ EOF
     done
 
     # The metainfo: valid without warnings, and naming the same id, desktop entry and release.
-    local Metainfo=$Prefix/share/metainfo/$Id.metainfo.xml
+    local Metainfo=$Installed/share/metainfo/$Id.metainfo.xml
     Report=$(appstreamcli validate --no-net --explain "$Metainfo" 2>&1) || fail "appstreamcli validate: $Report"
     ! grep -qE '^[EW]: ' <<<"$Report" || fail "appstreamcli validate has warnings: $Report"
     local Pattern
@@ -136,7 +143,7 @@ EOF
 <summary>[[:print:]]+</summary>
 <summary xml:lang="ru">.*$Russian.*</summary>
 <content_rating type="oars-1.1"/>
-<release version="$Version" date="[0-9]{4}-[0-9]{2}-[0-9]{2}"
+<release version="$Version" date="$(release_date)"
 EOF
     if grep -q '<content_attribute' "$Metainfo"; then fail "metainfo: the content rating has categories"; fi
     # Every screenshot is a picture of the repository's docs/ with an English and a Russian caption.
@@ -152,10 +159,10 @@ EOF
     done
 
     # The icon: the SVG it is drawn in and a PNG of each size, truly of that size.
-    grep -q '<svg' "$Prefix/share/icons/hicolor/scalable/apps/$Id.svg" || fail "the scalable icon is no SVG"
+    grep -q '<svg' "$Installed/share/icons/hicolor/scalable/apps/$Id.svg" || fail "the scalable icon is no SVG"
     local Size Png
     for Size in "${Sizes[@]}"; do
-        Png=$Prefix/share/icons/hicolor/${Size}x$Size/apps/$Id.png
+        Png=$Installed/share/icons/hicolor/${Size}x$Size/apps/$Id.png
         [ "$(png_size "$Png")" = "${Size}x$Size" ] ||
             fail "icon ${Size}x$Size: the PNG is '$(png_size "$Png")'"
     done
@@ -163,7 +170,7 @@ EOF
     # The manual pages: they format without a warning and list the program's options and Qt's.
     local Page Heading Words Text
     while IFS='|' read -r Page Heading Words; do
-        Text=$(MANWIDTH=80 man --warnings=w -E UTF-8 -l "$Prefix/share/man/$Page" \
+        Text=$(MANWIDTH=80 man --warnings=w -E UTF-8 -l "$Installed/share/man/$Page" \
             2>"$Stage/man.err") || fail "man -l $Page failed: $(cat "$Stage/man.err")"
         if [ -s "$Stage/man.err" ]; then fail "man -l $Page warns: $(cat "$Stage/man.err")"; fi
         grep -q "^ZORBALIT(6)" <<<"$Text" || fail "$Page is not a section 6 page"
@@ -171,27 +178,31 @@ EOF
         # Justification spreads words apart and lines break anywhere: compare with the spaces squeezed.
         grep -q -- "$Words" <<<"$(tr -s ' \n' '  ' <<<"$Text")" || fail "$Page does not say '$Words'"
     done <<EOF
-man6/zorbalit.6.gz|OPTIONS|-h, --help Print a short help
-man6/zorbalit.6.gz|OPTIONS|--version Print the program's name and version
-man6/zorbalit.6.gz|OPTIONS|accepts the standard options of the Qt toolkit
-ru/man6/zorbalit.6.gz|ПАРАМЕТРЫ|-h, --help Вывести краткую справку
-ru/man6/zorbalit.6.gz|ПАРАМЕТРЫ|--version Вывести название и версию программы
-ru/man6/zorbalit.6.gz|ПАРАМЕТРЫ|принимает стандартные параметры библиотеки Qt
+man6/zorbalit.6|OPTIONS|-h, --help Print a short help
+man6/zorbalit.6|OPTIONS|--version Print the program's name and version
+man6/zorbalit.6|OPTIONS|accepts the standard options of the Qt toolkit
+ru/man6/zorbalit.6|ПАРАМЕТРЫ|-h, --help Вывести краткую справку
+ru/man6/zorbalit.6|ПАРАМЕТРЫ|--version Вывести название и версию программы
+ru/man6/zorbalit.6|ПАРАМЕТРЫ|принимает стандартные параметры библиотеки Qt
 EOF
+    for Page in man6/zorbalit.6 ru/man6/zorbalit.6; do
+        grep -q "^\.TH ZORBALIT 6 $(release_date) " "$Installed/share/man/$Page" ||
+            fail "$Page is not dated $(release_date), the newest release's date"
+    done
 
     # The installed program tells its version without a display, as a packager's script would ask it.
     local Answer
-    Answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$Prefix/bin/zorbalit" --version 2>&1) ||
+    Answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$Installed/bin/zorbalit" --version 2>&1) ||
         fail "zorbalit --version failed: $Answer"
     [ "$Answer" = "zorbalit (Зорбалит) $Version" ] || fail "zorbalit --version says '$Answer'"
 }
 
-# The command the desktop's menu would run, as the desktop entry gives it.
+# The command the desktop's menu would run, as the desktop entry gives it, in the stage.
 installed_command() {
     local Exec
-    Exec=$(entry_value "$Prefix/share/applications/$Id.desktop" Exec)
-    [ -x "$Exec" ] || fail "the desktop entry's Exec '$Exec' is no executable"
-    echo "$Exec"
+    Exec=$(entry_value "$Installed/share/applications/$Id.desktop" Exec)
+    [ -x "$Staged$Exec" ] || fail "the desktop entry's Exec '$Exec' is no executable in $Staged"
+    echo "$Staged$Exec"
 }
 
 # A scratch XDG_RUNTIME_DIR of the program's own, as a desktop session gives it one.
@@ -314,32 +325,122 @@ xserver_step() {
     [ "$Status" -eq 0 ] || fail "the program ended with status $Status: $(cat "$Stage/xserver.err")"
 }
 
-# The package cpack makes from this build: the fields apt goes by, and lintian without an error or a
-# warning.
+# The files the Debian package holds, relative to its root.
+debian_files() {
+    installed_files | sed -e 's|^|usr/|' -e '/LICENSE$/d' -e 's|/man/.*\.6$|&.gz|'
+    printf '%s\n' usr/share/doc/zorbalit/copyright usr/share/doc/zorbalit/changelog.gz
+}
+
+# The packages scripts/package makes, built twice, one build after the other, each from a copy of the source
+# tree in a folder of its own: lintian --pedantic has nothing to say (scripts/package fails otherwise), the
+# two builds give the same bytes, and the packages hold what they should. The source tree stays as it was.
 debian_step() {
-    local CPack=$1
+    local Version=$1 Jobs=$2
+    need dpkg-buildpackage dpkg-dev
+    need dh debhelper
     need lintian lintian
-    need dpkg-shlibdeps dpkg-dev
-    local Package Field Expected Depends Report
+    need readelf binutils
+    local Git=no Before='' After
+    if [ -e "$Source/.git" ]; then
+        need git git
+        Git=yes
+        Before=$(git -C "$Source" status --porcelain)
+    fi
+    # As many jobs as ctest keeps free for this test, unless the caller asks for a number of its own.
+    case " ${DEB_BUILD_OPTIONS:-} " in
+    *" parallel="*) ;;
+    *) export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:+$DEB_BUILD_OPTIONS }parallel=$Jobs" ;;
+    esac
     rm -rf "$Stage"
     mkdir -p "$Stage"
-    (cd "$Build" && "$CPack" -G DEB -B "$Stage") >"$Stage/cpack.log" 2>&1 ||
-        fail "cpack failed: $(cat "$Stage/cpack.log")"
-    Package=$(ls "$Stage"/zorbalit_*.deb)
+    "$Source/scripts/package" --out "$Stage/first" >"$Stage/first.log" 2>&1 ||
+        fail "scripts/package failed (all of it in $Stage/first.log): $(tail -n 30 "$Stage/first.log")"
+    # lintian's verdict is on the same sources and, when the bytes are the same, on the same packages.
+    "$Source/scripts/package" --out "$Stage/second" --no-lintian >"$Stage/second.log" 2>&1 ||
+        fail "scripts/package failed (all of it in $Stage/second.log): $(tail -n 30 "$Stage/second.log")"
+    if [ "$Git" = yes ]; then
+        After=$(git -C "$Source" status --porcelain)
+        [ "$Before" = "$After" ] || fail "building the packages changed the source tree: $After"
+    fi
+
+    local Arch Name
+    Arch=$(dpkg-architecture --query DEB_HOST_ARCH)
+    local Deb=zorbalit_${Version}_$Arch.deb Dbgsym=zorbalit-dbgsym_${Version}_$Arch.deb
+    for Name in "$Deb" "$Dbgsym"; do
+        [ -f "$Stage/first/$Name" ] || fail "scripts/package made no $Name: $(ls "$Stage/first")"
+        cmp -s "$Stage/first/$Name" "$Stage/second/$Name" ||
+            fail "$Name differs between two builds (diffoscope shows where); the files that differ:" \
+                "$(diff <(dpkg-deb -I "$Stage/first/$Name" md5sums) <(dpkg-deb -I "$Stage/second/$Name" md5sums))"
+    done
+    # The .dsc holds the source tarball's checksums.
+    cmp -s "$Stage/first/zorbalit_$Version.dsc" "$Stage/second/zorbalit_$Version.dsc" ||
+        fail "the source package differs between two builds"
+
+    # The fields apt goes by. The libraries come from dpkg-shlibdeps; the rest are needs it cannot see.
+    local Package=$Stage/first/$Deb Field Expected Depends
     while IFS='|' read -r Field Expected; do
         [ "$(dpkg-deb -f "$Package" "$Field")" = "$Expected" ] ||
             fail "package: $Field is '$(dpkg-deb -f "$Package" "$Field")', expected '$Expected'"
     done <<EOF
 Package|zorbalit
+Version|$Version
+Architecture|$Arch
 Section|education
+Priority|optional
+Maintainer|The Zorbalit team <team@zorbalit.invalid>
+Recommends|qt6-wayland
 EOF
-    # The libraries come from dpkg-shlibdeps; the fonts and Qt's platform plugins are needs it cannot see.
     Depends=$(dpkg-deb -f "$Package" Depends)
-    for Expected in fonts-liberation2 qt6-qpa-plugins libqt6widgets6 libc6; do
+    for Expected in fonts-liberation2 qt6-qpa-plugins qt6-translations-l10n libqt6widgets6 libc6; do
         [[ ", $Depends," =~ ", $Expected"[\ ,] ]] || fail "package: Depends lacks $Expected: $Depends"
     done
     [ -n "$(dpkg-deb -f "$Package" Description | sed -n 2p)" ] || fail "package: no long description"
-    Report=$(lintian --fail-on error,warning "$Package" 2>&1) || fail "lintian: $Report"
+
+    # What it holds: the files of a plain install less the licence, and debian/'s copyright and changelog.
+    local Root=$Stage/unpacked
+    dpkg-deb -x "$Package" "$Root"
+    check_file_list "$Root" "$(debian_files)"
+    cmp -s "$Source/debian/copyright" "$Root/usr/share/doc/zorbalit/copyright" ||
+        fail "package: the copyright file is not debian/copyright"
+    cmp -s "$Source/debian/changelog" <(gzip -dc "$Root/usr/share/doc/zorbalit/changelog.gz") ||
+        fail "package: changelog.gz is not debian/changelog"
+    local Exec
+    Exec=$(entry_value "$Root/usr/share/applications/$Id.desktop" Exec)
+    [ "$Exec" = /usr/bin/zorbalit ] || fail "package: the desktop entry runs '$Exec', not /usr/bin/zorbalit"
+    local Page
+    for Page in man6/zorbalit.6.gz ru/man6/zorbalit.6.gz; do
+        gzip -dc "$Root/usr/share/man/$Page" | grep -q "^\.TH ZORBALIT 6 $(release_date) " ||
+            fail "package: $Page is not dated $(release_date), the newest release's date"
+    done
+
+    # The program as built for the package, hardened, starts and tells its version.
+    local Binary=$Root/usr/bin/zorbalit Answer
+    Answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$Binary" --version 2>&1) ||
+        fail "the package's zorbalit --version failed: $Answer"
+    [ "$Answer" = "zorbalit (Зорбалит) $Version" ] || fail "the package's zorbalit --version says '$Answer'"
+
+    # The binary is stripped, and its debug symbols are in zorbalit-dbgsym under its build id.
+    local BuildId Debug
+    BuildId=$(readelf --notes "$Binary" | sed -n 's/^ *Build ID: //p')
+    [ -n "$BuildId" ] || fail "package: usr/bin/zorbalit has no build id"
+    if readelf --sections --wide "$Binary" | grep -qE '\.(debug_info|symtab) '; then
+        fail "package: usr/bin/zorbalit is not stripped"
+    fi
+    Package=$Stage/first/$Dbgsym
+    while IFS='|' read -r Field Expected; do
+        [ "$(dpkg-deb -f "$Package" "$Field")" = "$Expected" ] ||
+            fail "dbgsym package: $Field is '$(dpkg-deb -f "$Package" "$Field")', expected '$Expected'"
+    done <<EOF
+Package|zorbalit-dbgsym
+Depends|zorbalit (= $Version)
+Build-Ids|$BuildId
+EOF
+    Root=$Stage/unpacked-dbgsym
+    dpkg-deb -x "$Package" "$Root"
+    Debug=usr/lib/debug/.build-id/${BuildId:0:2}/${BuildId:2}.debug
+    check_file_list "$Root" "$Debug"
+    readelf --sections --wide "$Root/$Debug" | grep -q '\.debug_info ' ||
+        fail "dbgsym package: $Debug has no debug information"
 }
 
 case $Step in
