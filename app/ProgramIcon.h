@@ -4,8 +4,8 @@
 
 #include <QIcon>
 
-// The id the desktop knows the program by: its desktop entry's and its icon's name.
-inline constexpr char16_t ProgramId[] = u"invalid.zorbalit.zorbalit";
+// The id the desktop knows the program by: its desktop entry's and its icon's name (set in CMakeLists.txt).
+inline constexpr char16_t ProgramId[] = u"" ZORBALIT_ID;
 
 QIcon ProgramIcon();
 
