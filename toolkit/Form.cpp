@@ -87,7 +87,7 @@ void TForm::SetOuterSize(int Width, int Height) {
 }
 
 void TForm::PlaceAt(int Left, int Top) {
-    // Qt would only keep the place and report the window there, where it is not.
+    // The compositor places the windows; Qt would keep this place without telling it and report it.
     if (CompositorPlacesWindows()) return;
     // Qt places a window by its frame only once it knows the frame, which it learns when the window manager
     // frames the window after the first show. A window placed before that, by its activation at that show,

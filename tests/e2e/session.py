@@ -1,5 +1,5 @@
-"""A private desktop for one walk: a session bus, the accessibility bus and a display, which is either an X server
-with a window manager or a Wayland compositor.
+"""A private desktop for one walk: a session bus, the accessibility bus and a display, which is either an X
+server with a window manager or a Wayland compositor.
 
 Everything here is started by this process and ended by it, by process id. The walker makes itself a child
 subreaper first, so that what the buses start behind our back (the accessibility registry outlives its bus)

@@ -313,7 +313,7 @@ class Figures:
         extents = window.node.get_extents(tree.Atspi.CoordType.SCREEN)
         client = (extents.x, extents.y, extents.width, extents.height)
         outer = tree.wait_until(lambda: self.desktop.outer_rect(self.program.pid, window.name(), client), 5,
-                                f"the {self.desktop.display} display to show the {window.what} on the screen",
+                                f"the {self.desktop.name()} display to show the {window.what} on the screen",
                                 window)
         figures = {
             "client": list(client[2:]),
@@ -327,8 +327,8 @@ class Figures:
         step(f"  {label}: client {client[2]}x{client[3]}, outer {width}x{height} at ({x}, {y})")
         screen = (self.desktop.width, self.desktop.height)
         check(x >= 0 and y >= 0 and x + width <= screen[0] and y + height <= screen[1],
-              f"the {window.what} stands at ({x}, {y}) as {width}x{height}, beyond the {screen[0]}x{screen[1]} "
-              "screen", window)
+              f"the {window.what} stands at ({x}, {y}) as {width}x{height}, beyond the "
+              f"{screen[0]}x{screen[1]} screen", window)
         if self.reference is not None:
             self.compare(label, window, figures)
 
@@ -567,7 +567,8 @@ def main():
                         "recorded under X")
     options = parser.parse_args()
     if options.display == "wayland" and options.by == "keyboard":
-        parser.error("no key reaches a client of the headless compositor, which has no seat: walk --by actions")
+        parser.error("no key reaches a client of the headless compositor, which has no seat: "
+                     "walk --by actions")
 
     global STARTED, tree
     STARTED = time.monotonic()
@@ -590,8 +591,8 @@ def main():
             with open(options.compare, encoding="utf-8") as recorded:
                 reference = json.load(recorded)
         except (OSError, ValueError) as error:
-            print(f"FAILED: no figures recorded under X to compare with ({error}); the walk by actions under X "
-                  "records them with --record", file=sys.stderr)
+            print(f"FAILED: no figures recorded under X to compare with ({error}); the walk by actions "
+                  "under X records them with --record", file=sys.stderr)
             return 1
     session.become_subreaper()
 
