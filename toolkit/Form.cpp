@@ -90,6 +90,8 @@ void TForm::SetOuterSize(int Width, int Height) {
 }
 
 void TForm::PlaceAt(int Left, int Top) {
+    // The compositor places the windows; Qt would keep this place without telling it and report it.
+    if (CompositorPlacesWindows()) return;
     // Qt places a window by its frame only once it knows the frame, which it learns when the window manager
     // frames the window after the first show. A window placed before that, by its activation at that show,
     // would get its client area where the frame's corner belongs. The frame asked ahead is the one the

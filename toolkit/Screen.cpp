@@ -200,7 +200,23 @@ std::unique_ptr<TFrameExtentsQuestion> Ask(xcb_connection_t* Connection, Qt::Win
 
 std::map<Qt::WindowFlags::Int, QMargins> Known;
 
+// Under Wayland the frame is the decoration Qt draws itself on the window's surface (or none, where the
+// compositor decorates windows), and Qt makes it only when the window is shown. A bare window of the kind is
+// shown and destroyed at once: it never gets any content, so the compositor never maps it, and as a plain
+// QWindow it is no window that a screen reader lists.
+QMargins DecorationOf(Qt::WindowFlags Flags) {
+    QWindow Asked;
+    Asked.setFlags(Flags);
+    Asked.resize(64, 64);
+    Asked.show();
+    return Asked.frameMargins();
+}
+
 } // namespace
+
+bool CompositorPlacesWindows() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
 
 void AskFrameMarginsAhead(Qt::WindowFlags Flags) {
     xcb_connection_t* Connection = XConnection();
@@ -231,6 +247,8 @@ QMargins FrameMargins(Qt::WindowFlags Flags) {
             else
                 WindowManager(Connection).Silent = true;
         }
+    } else if (CompositorPlacesWindows()) {
+        Margins = DecorationOf(Flags);
     } else if (QGuiApplication::platformName() != QLatin1String("xcb")) {
         // Other platforms know their frames without a window manager; the offscreen one draws a fake frame
         // unless told not to.

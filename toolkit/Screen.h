@@ -21,6 +21,10 @@ int ScreenHeight();
 // The width of the primary screen's area that windows may take: the screen without the desktop's panels.
 int FreeScreenWidth();
 
+// Whether the window system alone places top-level windows, as a Wayland compositor does: a client cannot
+// place them there, and a position given to Qt is never sent.
+bool CompositorPlacesWindows();
+
 // The frame the window system puts around a top-level window of a fixed size with these flags, so that a
 // window given by its outer size can be laid out from its client size before it is ever shown.
 QMargins FrameMargins(Qt::WindowFlags Flags);

@@ -1,4 +1,5 @@
-"""A private desktop for one walk: an X server, a session bus, the accessibility bus and a window manager.
+"""A private desktop for one walk: a session bus, the accessibility bus and a display, which is either an X
+server with a window manager or a Wayland compositor.
 
 Everything here is started by this process and ended by it, by process id. The walker makes itself a child
 subreaper first, so that what the buses start behind our back (the accessibility registry outlives its bus)
@@ -6,10 +7,13 @@ is handed to us when its parent ends, and is ended by its own id too.
 """
 
 import ctypes
+import glob
 import os
+import re
 import select
 import shutil
 import signal
+import socket
 import subprocess
 import sys
 import tempfile
@@ -18,16 +22,33 @@ import time
 PR_SET_CHILD_SUBREAPER = 36
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 
-# The program a walk needs, and the Debian package that brings it.
+# weston's headless backend, wherever this machine's libweston keeps its backends.
+WESTON_HEADLESS = next(iter(sorted(glob.glob("/usr/lib/*/libweston-*/headless-backend.so")
+                                   + glob.glob("/usr/lib/libweston-*/headless-backend.so"))),
+                       "/usr/lib/<arch>/libweston-N/headless-backend.so")
+# Qt's Wayland platform, under the folder of Qt's platform plugins.
+QT_WAYLAND_PLUGIN = "libqwayland-generic.so"
+
+# The programs a walk needs, and the Debian package that brings each; the buses' for every display, the
+# rest by display.
 REQUIRED = [
-    ("Xvfb", "xvfb"),
-    ("openbox", "openbox"),
-    ("xprop", "x11-utils"),
-    ("xdotool", "xdotool"),
     ("dbus-daemon", "dbus"),
     ("dbus-send", "dbus"),
     (BUS_LAUNCHER, "at-spi2-core"),
 ]
+REQUIRED_BY_DISPLAY = {
+    "x": [
+        ("Xvfb", "xvfb"),
+        ("openbox", "openbox"),
+        ("xprop", "x11-utils"),
+        ("xdotool", "xdotool"),
+    ],
+    "wayland": [
+        ("weston", "weston"),
+        ("weston-debug", "weston"),
+        (WESTON_HEADLESS, "weston"),
+    ],
+}
 
 
 # The Cyrillic letters of the accelerators the walks press (lower and upper case keysyms): С of "&Старт",
@@ -35,16 +56,43 @@ REQUIRED = [
 CYRILLIC_KEYS = [(0x6D3, 0x6F3), (0x6C4, 0x6E4)]
 
 
+# How weston's scene graph tells a window: its header line, then its place on the screen.
+TOPLEVEL_VIEW = re.compile(r"role xdg_toplevel, PID (?P<pid>\d+), .*top-level window '(?P<title>.*)' of ")
+VIEW_POSITION = re.compile(r"position: \((?P<x1>-?\d+), (?P<y1>-?\d+)\) -> \((?P<x2>-?\d+), (?P<y2>-?\d+)\)")
+
+
 class SetupError(Exception):
     """The desktop could not be built; the message says what is missing."""
 
 
-def check_prerequisites():
+class Unavailable(SetupError):
+    """This machine has no such display to offer, which is not a fault of the program or the walk."""
+
+
+def missing_programs(required):
     missing = []
-    for program, package in REQUIRED:
-        found = os.access(program, os.X_OK) if program.startswith("/") else shutil.which(program)
+    for program, package in required:
+        found = os.access(program, os.R_OK) if program.startswith("/") else shutil.which(program)
         if not found:
             missing.append(f"{program} (Debian package {package})")
+    return missing
+
+
+def check_display(display, qt_platforms=None):
+    """Raises Unavailable when the display cannot be had here: under Wayland the compositor or Qt's platform
+    for it is not installed. The X display is a hard requirement of the suite and is checked with the rest."""
+    if display != "wayland":
+        return
+    missing = missing_programs(REQUIRED_BY_DISPLAY["wayland"])
+    if qt_platforms is not None and not os.path.exists(os.path.join(qt_platforms, QT_WAYLAND_PLUGIN)):
+        missing.append(f"Qt's Wayland platform {os.path.join(qt_platforms, QT_WAYLAND_PLUGIN)} "
+                       "(Debian package qt6-wayland)")
+    if missing:
+        raise Unavailable("no Wayland compositor to walk under, missing: " + "; ".join(missing))
+
+
+def check_prerequisites(display="x"):
+    missing = missing_programs(REQUIRED + (REQUIRED_BY_DISPLAY["x"] if display == "x" else []))
     try:
         import gi
 
@@ -102,10 +150,12 @@ def reap_zombies():
 
 
 class Desktop:
-    """The X server, the buses and openbox; `env` is what a program on this desktop and its client need."""
+    """The buses and the display: the X server and openbox, or weston; `env` is what a program on this
+    desktop and its client need."""
 
-    def __init__(self, width=1280, height=1024):
+    def __init__(self, width=1280, height=1024, display="x"):
         self.width, self.height = width, height
+        self.display = display
         self.processes = []  # (name, Popen), in the order started
         self.root = tempfile.mkdtemp(prefix="zorbalit-e2e-")
         self.env = {}
@@ -147,7 +197,15 @@ class Desktop:
             "XDG_DATA_HOME": os.path.join(self.root, "data"),
             "LANG": "C.UTF-8",
         })
+        if self.display == "wayland":
+            self.start_weston(runtime)
+        else:
+            self.start_xvfb()
+        self.start_buses(runtime)
+        if self.display == "x":
+            self.start_openbox()
 
+    def start_xvfb(self):
         read_end, write_end = os.pipe()
         self.spawn("Xvfb", ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
                             f"{self.width}x{self.height}x24", "-nolisten", "tcp", "-noreset"],
@@ -158,6 +216,28 @@ class Desktop:
         self.env["DISPLAY"] = ":" + display
         map_spare_keys(self.env["DISPLAY"], CYRILLIC_KEYS)
 
+    def start_weston(self, runtime):
+        """weston on its headless backend, which places and stacks windows as the desktop shell does but
+        shows them nowhere and has no seat: no keyboard or pointer reaches its clients. Its debug protocol
+        lets the walk read where the compositor put each window."""
+        socket_name = f"zorbalit-e2e-{os.getpid()}"
+        self.weston_log = os.path.join(self.root, "weston.log")
+        # No panel, as on the X desktop: the shell keeps windows off its panel, and Qt under Wayland is
+        # told no free area of the screen, so a window as tall as the screen would reach below its bottom.
+        config = os.path.join(self.root, "weston.ini")
+        with open(config, "w", encoding="utf-8") as ini:
+            ini.write("[shell]\npanel-position=none\n")
+        self.spawn("weston", ["weston", "--backend=headless-backend.so", f"--socket={socket_name}",
+                              f"--width={self.width}", f"--height={self.height}", "--use-pixman",
+                              "--idle-time=0", f"--config={config}", "--debug", f"--log={self.weston_log}"],
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        socket_path = os.path.join(runtime, socket_name)
+        # The socket listens before the shell is loaded; a client's first requests wait until weston runs.
+        wait_for(lambda: accepts(socket_path), 10, f"weston to listen on {socket_path}", interval=0.02)
+        self.env["WAYLAND_DISPLAY"] = socket_name
+        self.env["QT_QPA_PLATFORM"] = "wayland"
+
+    def start_buses(self, runtime):
         bus_socket = os.path.join(runtime, "bus")
         bus = self.spawn("dbus-daemon", ["dbus-daemon", "--session", "--nofork", "--nopidfile",
                                          f"--address=unix:path={bus_socket}", "--print-address=1"],
@@ -170,12 +250,59 @@ class Desktop:
         self.a11y_address = wait_for(self.query_a11y_address, 10, "the accessibility bus (org.a11y.Bus)",
                                      interval=0.02)
 
+    def start_openbox(self):
         openbox = self.spawn("openbox", ["openbox", "--sm-disable"],
                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         # A window mapped while openbox is still starting can come out unmapped or undecorated and
         # inactive; only its pid on the root window says that it manages the screen.
         wait_for(lambda: self.openbox_pid() == openbox.pid, 10, "openbox to own the screen (_OPENBOX_PID)",
                  interval=0.02)
+
+    def name(self):
+        return (f"Wayland {self.env['WAYLAND_DISPLAY']}" if self.display == "wayland"
+                else f"X {self.env['DISPLAY']}")
+
+    def outer_rect(self, pid, caption, client):
+        """Where the one window of process `pid` that shows stands on the screen, frame and all, as
+        (x, y, width, height); None while it is not there yet, or while another of its windows shows too.
+        `client` is its client area as the program tells it (x, y, width, height)."""
+        if self.display == "wayland":
+            return self.compositor_rect(pid, caption)
+        return self.window_manager_rect(pid, caption, client)
+
+    def compositor_rect(self, pid, caption):
+        # Qt draws the frame on the window's own surface: the compositor's view of it is the whole window.
+        result = subprocess.run(["weston-debug", "scene-graph"], env=self.base_env(), capture_output=True,
+                                text=True, timeout=5)
+        shown = []
+        view = None
+        for line in result.stdout.splitlines():
+            header = TOPLEVEL_VIEW.search(line)
+            if header:
+                view = (int(header["pid"]), header["title"])
+                continue
+            place = VIEW_POSITION.search(line)
+            if place and view is not None and view[0] == pid:
+                x1, y1, x2, y2 = (int(place[k]) for k in ("x1", "y1", "x2", "y2"))
+                shown.append((view[1], (x1, y1, x2 - x1, y2 - y1)))
+            view = None if place else view
+        return shown[0][1] if len(shown) == 1 and shown[0][0] == caption else None
+
+    def window_manager_rect(self, pid, caption, client):
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)], env=self.base_env(),
+                               capture_output=True, text=True, timeout=5).stdout.split()
+        if len(found) != 1:
+            return None
+        def prop(name):
+            result = subprocess.run(["xprop", "-id", found[0], name], env=self.base_env(),
+                                    capture_output=True, text=True, timeout=5)
+            return result.stdout.split("= ", 1)[1].strip() if "= " in result.stdout else None
+        name, extents = prop("_NET_WM_NAME"), prop("_NET_FRAME_EXTENTS")
+        if name is None or name.strip('"') != caption or extents is None:
+            return None
+        left, right, top, bottom = (int(side) for side in extents.split(","))
+        x, y, width, height = client
+        return (x - left, y - top, width + left + right, height + top + bottom)
 
     def read_line(self, fd, timeout, what):
         data = b""
@@ -221,6 +348,15 @@ class Desktop:
                 end_process(pid, lambda p=pid: not os.path.exists(f"/proc/{p}") or reaped(p))
         reap_zombies()
         shutil.rmtree(self.root, ignore_errors=True)
+
+
+def accepts(socket_path):
+    with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as probe:
+        try:
+            probe.connect(socket_path)
+            return True
+        except OSError:
+            return False
 
 
 def reaped(pid):

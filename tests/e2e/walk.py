@@ -3,14 +3,27 @@
 
     walk.py PROGRAM --by actions    commands through the accessibility tree (press, toggle, text, value)
     walk.py PROGRAM --by keyboard   real key presses alone; what the program shows is read over AT-SPI
+    walk.py PROGRAM --by actions --display wayland
+                                    the program as a Wayland client of a headless weston
 
 Title window, Start, a topic and a lesson in the chooser, a name, eight examples (one answer wrong, one with
 the whole part left in the fraction, one not reduced, every verdict read back), the summary's report and
 mark, the results row, the lesson once more up to the greeting, its close box, the continue dialog, and the
 end of the program with exit status 0.
+
+The headless compositor has no seat, so no key and no click reaches its clients: under Wayland the walk
+goes by actions, and where the road would press the greeting's close box it takes the lesson once more,
+without a fault, and ends the program from that summary.
+
+Every window met is measured: its client size (the accessibility tree's extents), its place and size on the
+screen frame and all (the window manager's frame extents under X, the compositor's own scene under Wayland),
+and its controls by role and name. --record writes these figures; --compare holds them against figures
+recorded under X: the same controls, the same client sizes, and the same outer sizes for the windows that
+take their size from the screen frame and all. Exit status 77 when the display asked for cannot be had here.
 """
 
 import argparse
+import json
 import os
 import re
 import signal
@@ -67,6 +80,12 @@ MARK_STATES = {"current": "текущий", "ahead": "впереди", WRONG: "�
                WHOLE_NOT_EXTRACTED: "решён с недочётом", NOT_REDUCED: "решён с недочётом",
                None: "решён без ошибок"}
 RESULT_COLUMNS = ["№", "Имя", "Урок", "Ошибки", "Недочеты: цел.ч.", "Недочеты: сокр.", "Оценка"]
+# The windows laid out from a share of the screen frame and all; the others from their contents, frame aside.
+SIZED_WITH_FRAME = {"greeting", "lesson window"}
+# An exit status that tells ctest the walk was skipped (SKIP_RETURN_CODE).
+SKIPPED = 77
+# A whole or mixed number or a fraction: the examples differ from walk to walk, the controls they fill do not.
+NUMBER = re.compile(r"\d+ \d+/\d+|\d+/\d+|\d+")
 
 
 def check(condition, message, where=None):
@@ -82,8 +101,11 @@ def step(text):
 class Pupil:
     """How the pupil gives commands; the road below is the same for both ways."""
 
-    def __init__(self, program, env):
+    def __init__(self, program, env, can_close=True):
         self.program, self.env = program, env
+        # Whether a close box can be pressed: by the window manager's keys under X; a compositor without a
+        # seat takes none.
+        self.can_close = can_close
 
     def wait(self, predicate, what, where=None, timeout=5):
         return tree.wait_until(predicate, timeout, what, where)
@@ -278,11 +300,63 @@ def enabled(node):
     return "enabled" in tree.states(node)
 
 
-def walk(program, pupil, lesson):
+class Figures:
+    """What every window met measures, by the step that met it, and how that holds against the figures of
+    another display."""
+
+    def __init__(self, desktop, program, compare_with=None):
+        self.desktop, self.program = desktop, program
+        self.seen = {}
+        self.reference = compare_with
+
+    def measure(self, label, window):
+        extents = window.node.get_extents(tree.Atspi.CoordType.SCREEN)
+        client = (extents.x, extents.y, extents.width, extents.height)
+        outer = tree.wait_until(lambda: self.desktop.outer_rect(self.program.pid, window.name(), client), 5,
+                                f"the {self.desktop.name()} display to show the {window.what} on the screen",
+                                window)
+        figures = {
+            "client": list(client[2:]),
+            "outer": list(outer),
+            "controls": [[n.get_role_name(), NUMBER.sub("N", n.get_name())] for n in window.nodes],
+            "windows": [[w.get_role_name(), NUMBER.sub("N", w.get_name())] for w in self.program.windows()
+                        if w is not None],
+        }
+        self.seen[label] = figures
+        x, y, width, height = outer
+        step(f"  {label}: client {client[2]}x{client[3]}, outer {width}x{height} at ({x}, {y})")
+        screen = (self.desktop.width, self.desktop.height)
+        check(x >= 0 and y >= 0 and x + width <= screen[0] and y + height <= screen[1],
+              f"the {window.what} stands at ({x}, {y}) as {width}x{height}, beyond the "
+              f"{screen[0]}x{screen[1]} screen", window)
+        if self.reference is not None:
+            self.compare(label, window, figures)
+
+    def compare(self, label, window, figures):
+        theirs = self.reference.get(label)
+        if theirs is None:
+            step(f"  {label}: not met under X, nothing to hold it against")
+            return
+        for key in ("windows", "controls"):
+            ours, reference = figures[key], theirs[key]
+            if ours != reference:
+                at = next((i for i, (a, b) in enumerate(zip(ours, reference)) if a != b),
+                          min(len(ours), len(reference)))
+                check(False, f"the {window.what}'s {key} differ from X's at {at}: "
+                      f"{ours[at] if at < len(ours) else 'nothing'} here, "
+                      f"{reference[at] if at < len(reference) else 'nothing'} under X", window)
+        kind = "outer" if window.what in SIZED_WITH_FRAME else "client"
+        ours, reference = figures[kind][-2:], theirs[kind][-2:]
+        check(ours == reference, f"the {window.what}'s {kind} size is {ours[0]}x{ours[1]}, under X it is "
+              f"{reference[0]}x{reference[1]}", window)
+
+
+def walk(program, pupil, lesson, figures):
     given = {WRONG: 0, WHOLE_NOT_EXTRACTED: 0, NOT_REDUCED: 0}
 
     step("title window")
     title = program.window("title window", lambda w: w.get_name() == CAPTION)
+    figures.measure("title window", title)
     strips = [n.get_name() for n in title.all(tree.Atspi.Role.IMAGE)]
     check(strips and all(strips), f"the title window's pictures are named {strips}", title)
     pupil.start(title)
@@ -290,6 +364,7 @@ def walk(program, pupil, lesson):
     step("chooser")
     tree.wait_until(lambda: not title.is_showing(), 5, "the title window to hide", title)
     chooser = program.window("chooser", lambda w: w.get_name() == CAPTION)
+    figures.measure("chooser", chooser)
     memo = chooser.one(tree.Atspi.Role.TEXT)
     check(tree.read_text(memo).startswith(GENERAL_TEXT_START),
           "the description box does not begin with the general text", chooser)
@@ -307,30 +382,14 @@ def walk(program, pupil, lesson):
     step(f"  description read back: {tree.read_text(memo).splitlines()[0]!r} …")
     pupil.confirm(chooser, ok)
 
-    greet(program, pupil, lesson, chooser)
-
-    step("lesson window")
-    lesson_window = LessonWindow(program, lesson)
-    window = lesson_window.window
-    greeting_line = window.all(tree.Atspi.Role.LABEL, lesson["name"] + "!")
-    check(len(greeting_line) == 1, f"the lesson window does not greet {lesson['name']!r}", window)
-    for number in range(1, 9):
-        solve_example(pupil, lesson_window, number, given)
-
-    step("summary")
-    summary = program.window("summary", lambda w: w.get_name() == lesson["title"] and w.path != window.node.path)
-    lines = [n.get_name() for n in summary.all(tree.Atspi.Role.LABEL) if "showing" in tree.states(n)]
-    expected = arithmetic.report_lines(lesson["name"], given[WRONG], given[WHOLE_NOT_EXTRACTED],
-                                       given[NOT_REDUCED])
-    check(lines in expected, f"the report reads {lines}, expected {' or '.join(map(str, expected))}",
-          summary)
-    for line in lines:
-        step(f"  {line}")
+    greet(program, pupil, lesson, chooser, figures, "greeting")
+    summary = take_lesson(program, pupil, lesson, figures, given, "")
     grade = arithmetic.mark(given[WRONG], given[WHOLE_NOT_EXTRACTED], given[NOT_REDUCED])
     choose_and_confirm(pupil, summary, "вывести оценки")
 
     step("results window")
     results = program.window("results window", lambda w: w.get_name() == CAPTION)
+    figures.measure("results window", results)
     row = []
     for column in RESULT_COLUMNS:
         text = tree.read_text(results.one(tree.Atspi.Role.TEXT, column))
@@ -349,8 +408,15 @@ def walk(program, pupil, lesson):
           f"expected {spoken!r}", results)
     choose_and_confirm(pupil, results, "повторить урок")
 
+    if not pupil.can_close:
+        greet(program, pupil, lesson, results, figures, "greeting again")
+        summary = take_lesson(program, pupil, lesson, figures, {fault: 1 for fault in given}, " again")
+        choose_and_confirm(pupil, summary, "закончить работу")
+        return
+
     step("greeting again, closed")
     again = program.window("greeting", lambda w: w.get_name() == lesson["title"])
+    figures.measure("greeting again", again)
     field = again.one(tree.Atspi.Role.TEXT, "Введи, пожалуйста, свое имя:")
     pupil.wait(lambda: tree.read_text(field) == "", "the name field to be empty again", again)
     pupil.close(again)
@@ -358,6 +424,7 @@ def walk(program, pupil, lesson):
     step("continue dialog")
     tree.wait_until(lambda: not again.is_showing(), 5, "the greeting to hide", again)
     dialog = program.window("continue dialog", lambda w: w.get_name() == CAPTION)
+    figures.measure("continue dialog", dialog)
     for choice in CHOICES:
         check(enabled(dialog.radio(choice)), f"the choice {choice!r} is disabled", dialog)
         check("checked" not in tree.states(dialog.radio(choice)), f"the choice {choice!r} is checked", dialog)
@@ -365,13 +432,15 @@ def walk(program, pupil, lesson):
     choose_and_confirm(pupil, dialog, "закончить работу")
 
 
-def greet(program, pupil, lesson, previous):
-    step("greeting")
+def greet(program, pupil, lesson, previous, figures, label):
+    step(label)
     tree.wait_until(lambda: not previous.is_showing(), 5, f"the {previous.what} to hide", previous)
     greeting = program.window("greeting", lambda w: w.get_name() == lesson["title"])
+    figures.measure(label, greeting)
     for text in ("Привет!", "Как тебя зовут?"):
         greeting.one(tree.Atspi.Role.LABEL, text)
     field = greeting.one(tree.Atspi.Role.TEXT, "Введи, пожалуйста, свое имя:")
+    pupil.wait(lambda: tree.read_text(field) == "", "the name field to be empty", greeting)
     ok = greeting.button("OK")
     check(not enabled(ok), "OK is enabled with the name field empty", greeting)
     pupil.type_name(greeting, field, lesson["name"])
@@ -379,6 +448,32 @@ def greet(program, pupil, lesson, previous):
                f"the name field to read {lesson['name']!r} and OK to be enabled", greeting)
     pupil.confirm(greeting, ok)
     tree.wait_until(lambda: not greeting.is_showing(), 5, "the greeting to hide", greeting)
+
+
+def take_lesson(program, pupil, lesson, figures, given, again):
+    """The eight examples up to the summary, each fault that `given` has not had yet given once; returns the
+    summary, its report read back."""
+    step("lesson window" + again)
+    lesson_window = LessonWindow(program, lesson)
+    window = lesson_window.window
+    figures.measure("lesson window" + again, window)
+    greeting_line = window.all(tree.Atspi.Role.LABEL, lesson["name"] + "!")
+    check(len(greeting_line) == 1, f"the lesson window does not greet {lesson['name']!r}", window)
+    before = dict(given)
+    for number in range(1, 9):
+        solve_example(pupil, lesson_window, number, given)
+
+    step("summary" + again)
+    summary = program.window("summary", lambda w: w.get_name() == lesson["title"] and w.path != window.node.path)
+    figures.measure("summary" + again, summary)
+    lines = [n.get_name() for n in summary.all(tree.Atspi.Role.LABEL) if "showing" in tree.states(n)]
+    counts = [given[f] - before[f] for f in (WRONG, WHOLE_NOT_EXTRACTED, NOT_REDUCED)]
+    expected = arithmetic.report_lines(lesson["name"], *counts)
+    check(lines in expected, f"the report reads {lines}, expected {' or '.join(map(str, expected))}",
+          summary)
+    for line in lines:
+        step(f"  {line}")
+    return summary
 
 
 def choose_and_confirm(pupil, window, choice):
@@ -464,15 +559,41 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawTextHelpFormatter)
     parser.add_argument("program")
     parser.add_argument("--by", choices=sorted(LESSONS), required=True)
+    parser.add_argument("--display", choices=["x", "wayland"], default="x")
+    parser.add_argument("--qt-platforms", metavar="DIR", help="Qt's platform plugins, to tell whether Qt "
+                        "has the Wayland platform here")
+    parser.add_argument("--record", metavar="FILE", help="writes the figures of every window met")
+    parser.add_argument("--compare", metavar="FILE", help="holds every window met against the figures "
+                        "recorded under X")
     options = parser.parse_args()
+    if options.display == "wayland" and options.by == "keyboard":
+        parser.error("no key reaches a client of the headless compositor, which has no seat: "
+                     "walk --by actions")
 
     global STARTED, tree
     STARTED = time.monotonic()
     try:
-        session.check_prerequisites()
+        session.check_display(options.display, options.qt_platforms)
+    except session.Unavailable as reason:
+        print(f"SKIPPED: {reason}", flush=True)
+        return SKIPPED
+    try:
+        session.check_prerequisites(options.display)
     except session.SetupError as error:
         print(f"FAILED: {error}", file=sys.stderr)
         return 1
+    if options.record and os.path.exists(options.record):
+        # Figures of an earlier walk must not stand for this one's.
+        os.remove(options.record)
+    reference = None
+    if options.compare:
+        try:
+            with open(options.compare, encoding="utf-8") as recorded:
+                reference = json.load(recorded)
+        except (OSError, ValueError) as error:
+            print(f"FAILED: no figures recorded under X to compare with ({error}); the walk by actions "
+                  "under X records them with --record", file=sys.stderr)
+            return 1
     session.become_subreaper()
 
     def out_of_time(*_):
@@ -485,7 +606,7 @@ def main():
     signal.signal(signal.SIGINT, ended_from_outside)
 
     program = None
-    with session.Desktop() as desktop:
+    with session.Desktop(display=options.display) as desktop:
         os.environ.update(desktop.env)
         import tree as tree_module  # binds libatspi to this desktop's bus
         tree = tree_module
@@ -493,14 +614,19 @@ def main():
         ANNOUNCEMENTS = tree.Announcements()
         signal.signal(signal.SIGALRM, out_of_time)
         signal.alarm(DEADLINE_SECONDS)
-        step(f"desktop {desktop.env['DISPLAY']} ready")
+        step(f"desktop {desktop.name()} ready")
         env = desktop.base_env()
         env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         process = desktop.spawn("zorbalit", [options.program], env=env)
         try:
             program = tree.Program(process.pid, desktop.a11y_address)
-            pupil = (ActionPupil if options.by == "actions" else KeyboardPupil)(program, env)
-            walk(program, pupil, LESSONS[options.by])
+            pupil = (ActionPupil if options.by == "actions" else KeyboardPupil)(
+                program, env, can_close=options.display == "x")
+            figures = Figures(desktop, program, reference)
+            walk(program, pupil, LESSONS[options.by], figures)
+            if options.record:
+                with open(options.record, "w", encoding="utf-8") as record:
+                    json.dump(figures.seen, record, ensure_ascii=False, indent=1)
             step("waiting for the program to end")
             try:
                 status = process.wait(timeout=5)
@@ -519,7 +645,7 @@ def main():
                     print(f"(no tree to show: {error})", file=sys.stderr)
             return 1
         signal.alarm(0)
-    step(f"walk by {options.by} passed")
+    step(f"walk by {options.by} on {options.display} passed")
     return 0
 
 
