@@ -5,14 +5,12 @@
 #include "app/ProgramIcon.h"
 #include "app/ProgramStart.h"
 #include "toolkit/ProgramVersion.h"
-#include "toolkit/WaylandBuffers.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     // Before QApplication, which would end the program on a machine without a display.
     if (const int Status = AnswerCommandLine(argc, argv); Status >= 0) return Status;
-    UseSharedMemoryBuffersOnWayland();
     QApplication Application(argc, argv);
     QCoreApplication::setApplicationVersion(QLatin1String(ProgramVersion));
     // The installed desktop entry's name, so that a desktop matches the program's windows to its menu entry.
