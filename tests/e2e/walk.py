@@ -326,6 +326,11 @@ class Figures:
         x, y, width, height = outer
         step(f"  {label}: client {client[2]}x{client[3]}, outer {width}x{height} at ({x}, {y})")
         screen = (self.desktop.width, self.desktop.height)
+        # Every window measured here has a frame (only the about window, never measured, has none): a caption
+        # bar with the close box, drawn by the window manager under X and by Qt itself under Wayland, where
+        # Qt draws it only with its buffer integration loaded.
+        check(height > client[3] and width >= client[2],
+              f"the {window.what} has no frame: outer {width}x{height}, client {client[2]}x{client[3]}", window)
         check(x >= 0 and y >= 0 and x + width <= screen[0] and y + height <= screen[1],
               f"the {window.what} stands at ({x}, {y}) as {width}x{height}, beyond the "
               f"{screen[0]}x{screen[1]} screen", window)
