@@ -216,7 +216,9 @@ int main(int argc, char** argv) {
     if (const TMemory* One = Find(1), *Fifty = Find(50); One != nullptr && Fifty != nullptr)
         std::printf("heap after 50 / after 1: %.3f\n", Fifty->HeapMb / One->HeapMb);
     std::printf("\n");
-    Report("greeting's OK to lesson window painted", ToLesson);
+    // The first show of the lesson window is its first paint of all, with a window image to make.
+    std::printf("%-38s first %6.3f ms\n", "greeting's OK to lesson window painted", ToLesson.front());
+    Report("greeting's OK to lesson window painted", {ToLesson.begin() + 1, ToLesson.end()});
     Report("OK to verdict painted", ToVerdict);
     DestroyProgramWindows();
     return 0;
