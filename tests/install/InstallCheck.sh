@@ -331,8 +331,8 @@ debian_files() {
     printf '%s\n' usr/share/doc/zorbalit/copyright usr/share/doc/zorbalit/changelog.gz
 }
 
-# The packages scripts/package makes, built twice, one build after the other, each from a copy of the source
-# tree in a folder of its own: lintian --pedantic has nothing to say (scripts/package fails otherwise), the
+# The packages scripts/package makes, built twice at once, each from a copy of the source tree in a folder
+# of its own: lintian --pedantic has nothing to say (scripts/package fails otherwise), the
 # two builds give the same bytes, and the packages hold what they should. The source tree stays as it was.
 debian_step() {
     local Version=$1 Jobs=$2
@@ -353,10 +353,18 @@ debian_step() {
     esac
     rm -rf "$Stage"
     mkdir -p "$Stage"
-    "$Source/scripts/package" --out "$Stage/first" >"$Stage/first.log" 2>&1 ||
+    # Side by side, the second started a few seconds after the first, so that every time stamp either
+    # build could leak differs between them. lintian's verdict is on the same sources and, when the bytes
+    # are the same, on the same packages.
+    "$Source/scripts/package" --out "$Stage/first" >"$Stage/first.log" 2>&1 &
+    local First=$!
+    sleep 3
+    local SecondStatus=0 FirstStatus=0
+    "$Source/scripts/package" --out "$Stage/second" --no-lintian >"$Stage/second.log" 2>&1 || SecondStatus=$?
+    wait "$First" || FirstStatus=$?
+    [ "$FirstStatus" -eq 0 ] ||
         fail "scripts/package failed (all of it in $Stage/first.log): $(tail -n 30 "$Stage/first.log")"
-    # lintian's verdict is on the same sources and, when the bytes are the same, on the same packages.
-    "$Source/scripts/package" --out "$Stage/second" --no-lintian >"$Stage/second.log" 2>&1 ||
+    [ "$SecondStatus" -eq 0 ] ||
         fail "scripts/package failed (all of it in $Stage/second.log): $(tail -n 30 "$Stage/second.log")"
     if [ "$Git" = yes ]; then
         After=$(git -C "$Source" status --porcelain)

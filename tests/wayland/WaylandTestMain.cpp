@@ -126,16 +126,20 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "wayland", 1);
     unsetenv("DISPLAY");
     int Status = 2;
-    {
-        QApplication Application(argc, argv);
-        if (QGuiApplication::platformName() == QLatin1String("wayland"))
-            Status = RUN_ALL_TESTS();
-        else
-            std::fprintf(stderr, "the tests asked for wayland and got %s\n",
-                         qPrintable(QGuiApplication::platformName()));
-    }
-    End(Weston);
+    // Never destroyed: after keys sent to a window of a compositor without a seat, Qt 6.4's Wayland client
+    // now and then waits for ever in its display's teardown, for its event thread, which waits for the
+    // compositor (seen about once in a few dozen runs on a loaded machine; the program itself, ended
+    // through its windows under the same weston, never did). The tests are over by then, so the process ends
+    // without it, and weston, tied to this process, ends with it.
+    auto* Application = new QApplication(argc, argv);
+    if (QGuiApplication::platformName() == QLatin1String("wayland"))
+        Status = RUN_ALL_TESTS();
+    else
+        std::fprintf(stderr, "the tests asked for wayland and got %s\n",
+                     qPrintable(QGuiApplication::platformName()));
+    (void)Application;
     std::error_code Ignored;
     std::filesystem::remove_all(Runtime, Ignored);
-    return Status;
+    std::fflush(nullptr);
+    _exit(Status);
 }
